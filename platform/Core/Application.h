@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Core/EventDispatcher.h"
+
+namespace Platform {
+
+/// The program as the device sees it. Sends `ACTIVATE`, `DEACTIVATE`, `KEY_DOWN` and `UNCAUGHT_ERROR`.
+class Application : public EventDispatcher
+{
+public:
+    static Application& Current();
+
+    bool IsMobile() const;
+    void SetKeepAwake(bool isAwake);
+
+    /// Writes a line for whoever looks into a problem; the player does not see it.
+    void Warn(const std::string& text);
+    void ReportUncaught(const std::string& text);
+
+    /// Asks the host to end the run once this tick is over.
+    void Exit() { _hasExited = true; }
+    bool HasExited() const { return _hasExited; }
+
+private:
+    bool _hasExited = false;
+    bool _isReporting = false;
+};
+
+} // namespace Platform
