@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Data/Value.h"
+#include "platform/Display/DisplayObject.h"
+
+namespace Hosts {
+
+/// What shows on the stage at one moment, for finding things as a player would.
+///
+/// A target is "X,Y", a text in double quotes, or the name of an instance or a class. Of several matches it means
+/// the first in the topmost window that has one, and "NAME#2" is the second. A window is an object whose class name
+/// ends in "Window".
+class StageView
+{
+public:
+    StageView();
+
+    bool Shows(std::string_view target) const;
+    /// Null when nothing matches.
+    Platform::DisplayObject* Find(std::string_view target) const;
+
+    /// A point at which the pointer reaches the target. Raises an error when that is missing or covered.
+    Platform::Point Aim(std::string_view target) const;
+
+    /// One record for each object, bottom first.
+    Platform::List Describe() const;
+
+private:
+    struct Entry
+    {
+        Platform::DisplayObject* object;
+        std::size_t window; ///< 0 outside any window, and the higher the nearer the top.
+    };
+
+    void Collect(const Platform::Sprite& parent, std::size_t window);
+    bool IsAbove(const Platform::DisplayObject& upper, const Platform::DisplayObject& lower) const;
+
+    std::vector<Entry> _entries; ///< In the order of painting.
+};
+
+} // namespace Hosts

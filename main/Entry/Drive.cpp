@@ -1,0 +1,23 @@
+#include "hosts/Headless/Driver.h"
+#include "hosts/Native/CommandLine.h"
+#include "main/GameAssets.h"
+#include "main/Main.h"
+#include "platform/Display/Stage.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace Hosts;
+    return RunDriver(argc, argv, [](const DriverFlags& flags) {
+        std::ifstream file(flags.script);
+        if (!flags.script.empty() && !file)
+            throw Platform::Error("Could not read " + flags.script + ".");
+
+        HeadlessHost host({GameAssets(), flags.seed, flags.isMobile, flags.dataDir});
+        Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
+        return Driver(host).Play(flags.script.empty() ? std::cin : file, std::cout, std::cerr) ? EXIT_SUCCESS
+                                                                                               : EXIT_FAILURE;
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Data/Json.h"
+#include "platform/Host/Page.h"
+
+#include <map>
+
+namespace Tests {
+
+/// A web page that notes the calls it gets, and lets the test call back.
+struct ScriptedPage : Platform::Page
+{
+    Platform::Value Call(const std::string& function, const Platform::List& arguments) override
+    {
+        calls.push_back(function + Platform::Json::Write(arguments));
+        return results[function];
+    }
+
+    void Expose(const std::string& name, std::function<void(const Platform::List&)> function) override
+    {
+        exposed[name] = std::move(function);
+    }
+
+    std::vector<std::string> calls; ///< Such as `console.log["hello"]`.
+    Platform::Record results;
+    std::map<std::string, std::function<void(const Platform::List&)>> exposed;
+};
+
+} // namespace Tests
