@@ -48,7 +48,7 @@ void RunFrames(benchmark::State& state, HeadlessHost& host, Change change)
     int frame = 0;
     for ([[maybe_unused]] auto _ : state) {
         change(++frame);
-        host.Loop().Tick(Frames::After(Now()));
+        host.Loop().Tick(Frames::Next());
     }
     const Renderer::Statistics& after = PerRun<Renderer>().GetStatistics();
     const auto perFrame = [](std::int64_t count) {

@@ -73,6 +73,7 @@ Millis EventLoop::NextDeadline() const
 
 void EventLoop::CatchUp(Millis now)
 {
+    _run._hostTime = std::max(_run._hostTime, now);
     Object::DestroyUnowned();
     for (Millis moment = NextMoment(); moment <= now; moment = NextMoment()) {
         const bool isFrame = moment == Frames::Current().NextDeadline();
@@ -88,8 +89,10 @@ void EventLoop::CatchUp(Millis now)
 
 void EventLoop::RunPosted()
 {
-    for (const Callback<>& callback : std::exchange(_run._posted, {}))
+    for (const Callback<>& callback : std::exchange(_run._posted, {})) {
         Run::Guard(callback);
+        Object::DestroyUnowned();
+    }
 }
 
 } // namespace Platform

@@ -56,4 +56,10 @@ void DesktopHost::SetKeepAwake(bool isAwake)
         SDL_EnableScreenSaver();
 }
 
+void DesktopHost::OpenUrl(const std::string& url, const std::string& /*window*/)
+{
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log("warning: No browser could be opened.");
+}
+
 } // namespace Hosts

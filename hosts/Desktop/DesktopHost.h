@@ -6,13 +6,14 @@
 #include "hosts/Native/CurlHttp.h"
 #include "hosts/Native/FileStorage.h"
 #include "hosts/Native/IcuCurrencies.h"
+#include "hosts/Native/NativeDevice.h"
 #include "platform/EventLoop.h"
 #include "platform/Host/Host.h"
 
 namespace Hosts {
 
 /// A run in a window, on the real clock.
-class DesktopHost : private Platform::Device
+class DesktopHost : private NativeDevice
 {
 public:
     /// Opens the window and begins the run.
@@ -24,6 +25,7 @@ public:
 private:
     void Log(const std::string& line) override;
     void SetKeepAwake(bool isAwake) override;
+    void OpenUrl(const std::string& url, const std::string& window) override;
 
     CairoGraphics _graphics;
     SdlWindow _window;

@@ -86,7 +86,8 @@ std::string Driver::Perform(std::string_view verb, std::string_view argument)
 
     if (verb == "wait") {
         needs(AsMillis(argument).has_value(), "a number of milliseconds");
-        _host.Wait(*AsMillis(argument));
+        _host.WaitUntil([] { return Application::Current().HasExited(); }, *AsMillis(argument));
+        _host.Wait(0);
     } else if (verb == "shot") {
         needs(!argument.empty(), "a file");
         CairoGraphics::WritePng(_host.Picture(), argument);

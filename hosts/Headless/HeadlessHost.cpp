@@ -32,7 +32,7 @@ bool HeadlessHost::WaitUntil(const std::function<bool()>& condition, Millis limi
         if (rounds++ < MOST_ROUNDS_AT_ONCE && (_http.Gather() || _loop.NextDeadline() <= Now())) {
             Tick();
         } else if (Now() < end) {
-            _loop.Tick(std::clamp(_loop.NextDeadline(), Now() + 1, end));
+            _loop.Tick(rounds > MOST_ROUNDS_AT_ONCE ? Now() + 1 : std::min(_loop.NextDeadline(), end));
             rounds = 0;
         } else {
             return false;
@@ -80,11 +80,11 @@ void HeadlessHost::Resize(PixelSize size)
 {
     if (!_window.screen || _window.Size() != size)
         _window.screen = _graphics.CreateSurface(size);
+    Tick();
 }
 
 Surface& HeadlessHost::Picture()
 {
-    // Not through a tick, so that an error in drawing reaches the caller.
     const bool wasWatched = std::exchange(_window.isWatched, true);
     Stage::Current().Draw();
     _window.isWatched = wasWatched;

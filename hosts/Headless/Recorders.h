@@ -1,7 +1,7 @@
 #pragma once
 
+#include "hosts/Native/NativeDevice.h"
 #include "platform/Host/Audio.h"
-#include "platform/Host/Device.h"
 #include "platform/Host/Window.h"
 
 #include <map>
@@ -36,12 +36,14 @@ private:
     Playing _forgotten;
 };
 
-struct RecordedDevice : Platform::Device
+struct RecordedDevice : NativeDevice
 {
     void Log(const std::string& line) override { log.push_back(line); }
     void SetKeepAwake(bool isAwake) override { isKeptAwake = isAwake; }
+    void OpenUrl(const std::string& url, const std::string& window) override { opened.emplace_back(url, window); }
 
     std::vector<std::string> log;
+    std::vector<std::pair<std::string, std::string>> opened;
     bool isKeptAwake = false;
 };
 

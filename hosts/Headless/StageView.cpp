@@ -3,7 +3,7 @@
 #include "platform/Data/Numbers.h"
 #include "platform/Data/Texts.h"
 #include "platform/Display/Stage.h"
-#include "platform/Text/TextField.h"
+#include "platform/Text/SplitText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,12 +34,31 @@ std::size_t TakeOrdinal(std::string_view& target)
     return ordinal - 1;
 }
 
+std::optional<std::string> TextOf(const DisplayObject& object)
+{
+    if (const auto* field = dynamic_cast<const TextField*>(&object))
+        return field->Text();
+    if (const auto* letters = dynamic_cast<const SplitText*>(&object))
+        return letters->Text();
+    return std::nullopt;
+}
+
+/// Whether the object, or a button around it, waits for clicks that go elsewhere.
+bool IsMissedButton(const DisplayObject& object, const DisplayObject& reached)
+{
+    for (const DisplayObject* part = &object; !part->Contains(reached); part = part->Parent()) {
+        if (part->HasListener(Events::CLICK) || part->HasListener(Events::PRESS))
+            return true;
+    }
+    return false;
+}
+
 bool Matches(const DisplayObject& object, std::string_view target)
 {
     if (target.size() < 2 || !target.starts_with('"') || !target.ends_with('"'))
         return !target.empty() && (object.Name() == target || object.ClassName() == target);
-    const auto* field = dynamic_cast<const TextField*>(&object);
-    return field && Trim(field->Text()) == Trim(target.substr(1, target.size() - 2));
+    const auto text = TextOf(object);
+    return text && Trim(*text) == Trim(target.substr(1, target.size() - 2));
 }
 
 /// The middle of a rectangle, and then a grid over it.
@@ -70,7 +89,11 @@ StageView::StageView()
 
 bool StageView::Shows(std::string_view target) const
 {
-    return AsPoint(target) || Find(target);
+    const DisplayObject* object = Find(target);
+    if (!object)
+        return AsPoint(target).has_value();
+    const Rect bounds = object->BoundsIn(Stage::Current());
+    return bounds.IsEmpty() || !bounds.Intersection(Stage::AREA).IsEmpty();
 }
 
 DisplayObject* StageView::Find(std::string_view target) const
@@ -104,6 +127,8 @@ Point StageView::Aim(std::string_view target) const
     const auto* answering = dynamic_cast<const Sprite*>(hit.target);
     if (IsAbove(*hit.drawn, *object) && !(answering && answering->IsOnePiece() && answering->Contains(*object)))
         throw Error(std::string(target) + " is covered by " + NameOf(*hit.drawn));
+    if (IsMissedButton(*object, *hit.target))
+        throw Error(std::string(target) + " ignores the pointer");
     return area.Center();
 }
 
@@ -112,11 +137,10 @@ List StageView::Describe() const
     const auto rounded = [](double number) { return RoundHalfUp(number * 100) / 100; };
     List objects;
     for (const Entry& entry : _entries) {
-        const auto* field = dynamic_cast<const TextField*>(entry.object);
         const Rect bounds = entry.object->BoundsIn(Stage::Current());
         objects.emplace_back(Record{{"class", entry.object->ClassName()},
                                     {"name", entry.object->Name()},
-                                    {"text", field ? field->Text() : ""},
+                                    {"text", TextOf(*entry.object).value_or("")},
                                     {"x", rounded(bounds.x)},
                                     {"y", rounded(bounds.y)},
                                     {"width", rounded(bounds.width)},

@@ -1,6 +1,7 @@
 #include "hosts/Native/CurlHttp.h"
 
 #include "hosts/Native/Owned.h"
+#include "platform/Data/Texts.h"
 
 #include <curl/curl.h>
 
@@ -26,7 +27,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (!request.url.starts_with("https://") && !request.url.starts_with("HTTPS://"))
+        if (!ToLower(request.url).starts_with("https://"))
             curl_easy_setopt(easy, CURLOPT_PROXY, ""); // Plain text must not leave this machine.
         if (request.method != "GET") {
             curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());

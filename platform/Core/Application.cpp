@@ -15,6 +15,21 @@ bool Application::IsMobile() const
     return Run::Current().Settings().isMobile;
 }
 
+std::string Application::SystemName() const
+{
+    return IsMobile() ? "Android" : CurrentHost().device.SystemName();
+}
+
+std::size_t Application::MemoryInUse() const
+{
+    return CurrentHost().device.MemoryInUse();
+}
+
+void Application::OpenUrl(const std::string& url, const std::string& window)
+{
+    CurrentHost().device.OpenUrl(url, window);
+}
+
 void Application::SetKeepAwake(bool isAwake)
 {
     CurrentHost().device.SetKeepAwake(isAwake);

@@ -11,7 +11,11 @@ public:
     static Application& Current();
 
     bool IsMobile() const;
+    std::string SystemName() const;
+    std::size_t MemoryInUse() const;
+
     void SetKeepAwake(bool isAwake);
+    void OpenUrl(const std::string& url, const std::string& window);
 
     /// Writes a line for whoever looks into a problem; the player does not see it.
     void Warn(const std::string& text);

@@ -50,6 +50,8 @@ public:
 
     /// Whether a call would reach a function.
     explicit operator bool() const { return _function && (!_isOwned || _owner); }
+    /// Whether no call ever will.
+    bool IsSpent() const { return !_function || (_isOwned && _owner.IsGoneForGood()); }
 
     void operator()(Args... args) const
     {

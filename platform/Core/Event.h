@@ -77,6 +77,8 @@ public:
         throw Error("The event \"" + _type + "\" is not of the expected kind.");
     }
 
+    /// The running listener hears no further events of this type from the current target.
+    void RemoveThisListener() { _removesListener = true; }
     /// The current target's listeners are the last to hear the event.
     void StopPropagation() { _isStopped = true; }
     void PreventDefault() { _isDefaultPrevented = _isCancelable; }
@@ -88,6 +90,7 @@ private:
     std::string _type;
     bool _bubbles;
     bool _isCancelable;
+    bool _removesListener = false;
     bool _isStopped = false;
     bool _isDefaultPrevented = false;
     Ref<Object> _target;

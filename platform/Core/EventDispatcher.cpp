@@ -8,11 +8,11 @@ namespace Platform {
 
 void EventDispatcher::AddListener(std::string_view type, Listener listener, int priority, Phase phase)
 {
-    std::erase_if(_entries, [](const auto& entry) { return !entry->listener; });
+    std::erase_if(_entries, [](const auto& entry) { return entry->listener.IsSpent(); });
     const bool isKnown = std::any_of(_entries.begin(), _entries.end(), [&](const auto& entry) {
         return entry->type == type && entry->phase == phase && entry->listener == listener;
     });
-    if (isKnown || !listener)
+    if (isKnown || listener.IsSpent())
         return;
 
     const auto place =
@@ -66,6 +66,8 @@ void EventDispatcher::Notify(Event& event, Phase phase)
         if (const auto entry = hearer.lock()) {
             event._currentTarget = this;
             Run::Guard([&] { entry->listener(event); });
+            if (std::exchange(event._removesListener, false))
+                std::erase(_entries, entry);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Core/Run.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 Frames& Frames::Current()
@@ -9,15 +11,16 @@ Frames& Frames::Current()
     return PerRun<Frames>();
 }
 
-Millis Frames::After(Millis time)
+Millis Frames::Next()
 {
+    const Millis time = std::max(Now(), Run::Current().HostTime() - LONGEST_STALL);
     const Millis frame = time * PER_SECOND / 1000 + 1;
     return (frame * 1000 + PER_SECOND - 1) / PER_SECOND;
 }
 
 Millis Frames::NextDeadline() const
 {
-    return HasListener(ADVANCE) || HasListener(ADVANCED) ? After(Now()) : NEVER;
+    return HasListener(ADVANCE) || HasListener(ADVANCED) ? Next() : NEVER;
 }
 
 void Frames::RunFrame()

@@ -17,8 +17,11 @@ public:
 
     static Frames& Current();
 
-    /// The moment of the first frame after `time`.
-    static Millis After(Millis time);
+    /// A longer gap between ticks is no slow machine but a sleeping one, and only its end has frames.
+    static constexpr Millis LONGEST_STALL = 60'000;
+
+    /// The moment of the next frame.
+    static Millis Next();
 
     Millis NextDeadline() const;
     void RunFrame();

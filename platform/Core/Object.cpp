@@ -16,14 +16,19 @@ std::size_t liveCount = 0;
 
 std::string BareName(const std::type_info& type)
 {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = readable ? readable.get() : type.name();
+    const std::string name = QualifiedName(type);
     const auto colon = name.rfind(':', name.find('<'));
     return colon == std::string::npos ? name : name.substr(colon + 1);
 }
 
 } // namespace
+
+std::string QualifiedName(const std::type_info& type)
+{
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return readable ? readable.get() : type.name();
+}
 
 void Detail::DropOwner(Life& life)
 {

@@ -50,6 +50,9 @@ private:
     Detail::Life* _life;
 };
 
+/// The name of a class with its namespaces.
+std::string QualifiedName(const std::type_info& type);
+
 /// The object as a `T`; raises an error when it is something else.
 template <class T>
 T& Cast(Object& object)

@@ -56,6 +56,8 @@ public:
     }
 
     explicit operator bool() const { return _life && _life->object && _life->owners > 0; }
+    /// An object without an owner may yet find a new one, until the end of the turn.
+    bool IsGoneForGood() const { return !_life || !_life->object; }
     bool operator==(const T* other) const { return Get() == other; }
 
     template <class U, bool OTHER_OWNS>

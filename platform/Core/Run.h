@@ -40,6 +40,8 @@ public:
 
     /// Milliseconds since the run began. Within a timer or a frame it is the moment at which that was due.
     Millis Now() const { return _now; }
+    /// The time that the host last told. It is ahead of `Now` while the loop catches up.
+    Millis HostTime() const { return _hostTime; }
 
     /// The run's one `T`, made on first use.
     template <class T>
@@ -78,6 +80,7 @@ private:
     const Host& _host;
     RunSettings _settings;
     Millis _now = 0;
+    Millis _hostTime = 0;
     std::vector<Ref<Object>> _singletons;
     std::unordered_map<Object*, Ref<Object>> _kept;
     std::vector<Callback<>> _posted;

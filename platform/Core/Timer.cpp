@@ -84,8 +84,10 @@ Millis TimerQueue::NextDeadline()
 
 void TimerQueue::RunDue()
 {
-    while (NextDeadline() <= Now())
+    while (NextDeadline() <= Now()) {
         _turns.begin()->second->Tick();
+        Object::DestroyUnowned();
+    }
 }
 
 } // namespace Platform

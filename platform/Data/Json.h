@@ -4,7 +4,7 @@
 
 namespace Platform::Json {
 
-/// Raises an error that says where the text stops being JSON, without quoting it.
+/// Fields come sorted by name. Raises an error that says where the text stops being JSON, without quoting it.
 Value Parse(std::string_view text);
 
 /// On one line. Unset fields are left out.

@@ -11,6 +11,14 @@ std::string_view Trim(std::string_view text)
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
+std::string ToLower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator)
 {
     std::vector<std::string> pieces(1);

@@ -11,6 +11,9 @@ namespace Platform {
 /// Without the blanks, tabs and line breaks at both ends.
 std::string_view Trim(std::string_view text);
 
+/// Changes only the letters A to Z.
+std::string ToLower(std::string_view text);
+
 /// The pieces between the separators; a text without any is one piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 

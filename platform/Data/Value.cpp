@@ -19,6 +19,12 @@ Value::Value(List list) : _content(std::make_shared<const List>(std::move(list))
 
 Value::Value(Record record) : _content(std::make_shared<const Record>(std::move(record))) {}
 
+Value& Value::operator=(Value other) noexcept
+{
+    _content.swap(other._content);
+    return *this;
+}
+
 std::string Value::ToText() const
 {
     switch (GetKind()) {
@@ -61,28 +67,33 @@ bool Value::IsTrue() const
     }
 }
 
-const List& Value::AsList() const
+const List& Value::AsList() const&
 {
     if (GetKind() != Kind::List)
         RaiseNot("a list");
     return *std::get<std::shared_ptr<const List>>(_content);
 }
 
-const Record& Value::AsRecord() const
+const Record& Value::AsRecord() const&
 {
     if (GetKind() != Kind::Record)
         RaiseNot("a record");
     return *std::get<std::shared_ptr<const Record>>(_content);
 }
 
-const Value& Value::operator[](std::string_view key) const
+Record Value::AsRecord() &&
+{
+    return AsRecord();
+}
+
+const Value& Value::operator[](std::string_view key) const&
 {
     if (GetKind() != Kind::Record)
         RaiseNot("a record with \"" + std::string(key) + "\"");
     return AsRecord()[key];
 }
 
-const Value& Value::operator[](std::size_t index) const
+const Value& Value::operator[](std::size_t index) const&
 {
     const List& list = AsList();
     return index < list.size() ? list[index] : UNSET;
@@ -108,6 +119,12 @@ Record::Record(std::initializer_list<Field> fields)
 {
     for (const auto& [key, value] : fields)
         Set(key, value);
+}
+
+Record& Record::operator=(Record other) noexcept
+{
+    _fields.swap(other._fields);
+    return *this;
 }
 
 Record Record::OfDistinct(std::vector<Field> fields)

@@ -43,6 +43,11 @@ public:
     Value(T value) : _content(static_cast<std::conditional_t<std::is_same_v<T, bool>, bool, double>>(value))
     {}
 
+    Value(const Value&) = default;
+    Value(Value&&) = default;
+    /// By value, so that `value = value["key"]` is safe.
+    Value& operator=(Value other) noexcept;
+
     Kind GetKind() const { return static_cast<Kind>(_content.index()); }
     /// Unset or null.
     bool IsNone() const { return GetKind() <= Kind::Null; }
@@ -60,13 +65,19 @@ public:
 
     // These raise an error when the value is of another kind.
 
-    const List& AsList() const;
-    const Record& AsRecord() const;
+    const List& AsList() const&;
+    const Record& AsRecord() const&;
 
     /// A field of a record; unset when it has none of that name. Raises an error for any other kind of value.
-    const Value& operator[](std::string_view key) const;
+    const Value& operator[](std::string_view key) const&;
     /// An element of a list; unset past its end. Raises an error for any other kind of value.
-    const Value& operator[](std::size_t index) const;
+    const Value& operator[](std::size_t index) const&;
+
+    // A temporary hands out copies, which outlive it.
+    List AsList() && { return AsList(); }
+    Record AsRecord() &&;
+    Value operator[](std::string_view key) && { return (*this)[key]; }
+    Value operator[](std::size_t index) && { return (*this)[index]; }
 
     /// The same kind and the same content.
     bool operator==(const Value& other) const;
@@ -87,6 +98,10 @@ public:
 
     Record() = default;
     Record(std::initializer_list<Field> fields);
+
+    Record(const Record&) = default;
+    Record(Record&&) = default;
+    Record& operator=(Record other) noexcept;
 
     /// For fields whose names are known to differ, as a parser has them.
     static Record OfDistinct(std::vector<Field> fields);

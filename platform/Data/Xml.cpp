@@ -11,6 +11,7 @@ namespace Platform {
 namespace {
 
 constexpr int DEEPEST = 100;
+constexpr std::string_view BLANKS = " \t\r\n";
 
 /// Where the markup that begins at `open` ends.
 std::size_t EndOfMarkup(std::string_view document, std::size_t open)
@@ -20,10 +21,18 @@ std::size_t EndOfMarkup(std::string_view document, std::size_t open)
         if (document.substr(open).starts_with(begin))
             return document.find(end, open + begin.size());
     }
-    std::size_t at = document.find_first_of("\"'>", open);
+    // The parser must see the same tags as we do, so what it would read otherwise is refused: declarations in
+    // brackets, and quotes that open no attribute's value.
+    const bool isDeclaration = document.substr(open).starts_with("<!");
+    const std::string_view stops = isDeclaration ? "[>" : "\"'>";
+    std::size_t at = document.find_first_of(stops, open);
     while (at != std::string_view::npos && document[at] != '>') {
+        const std::string_view before = document.substr(open, at - open);
+        const auto equals = before.find_last_not_of(BLANKS);
+        if (isDeclaration || before[equals] != '=' || before.find_first_of(BLANKS) > equals)
+            throw Error("Not XML: a tag holds a stray quote or bracket.");
         const std::size_t closingQuote = document.find(document[at], at + 1);
-        at = closingQuote == std::string_view::npos ? closingQuote : document.find_first_of("\"'>", closingQuote + 1);
+        at = closingQuote == std::string_view::npos ? closingQuote : document.find_first_of(stops, closingQuote + 1);
     }
     return at;
 }

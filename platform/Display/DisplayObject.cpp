@@ -25,6 +25,13 @@ ColorMatrix Tint(const ColorTransform& c)
 
 } // namespace
 
+DisplayObject::~DisplayObject()
+{
+    // A parent keeps its children alive, unless one's constructor fails after adding it.
+    if (_parent)
+        _parent->Unlink(*this);
+}
+
 void DisplayObject::RemoveFromParent()
 {
     if (_parent)

@@ -35,6 +35,8 @@ struct Hit
 class DisplayObject : public EventDispatcher
 {
 public:
+    ~DisplayObject() override;
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 

@@ -40,7 +40,10 @@ void Keyboard::Type(const std::string& text)
 
 DisplayObject& Keyboard::Target() const
 {
-    return _focus && _focus->IsOnStage() ? *_focus : Stage::Current();
+    const DisplayObject* shown = _focus.Get();
+    while (shown && shown->IsVisible() && shown->Parent())
+        shown = shown->Parent();
+    return shown == &Stage::Current() ? *_focus : Stage::Current();
 }
 
 } // namespace Platform

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-/// Sends keys and typed text to the object that has the focus, or else to the stage.
+/// Sends keys and typed text to the object that has the focus while it shows, or else to the stage.
 class Keyboard : public Object
 {
 public:

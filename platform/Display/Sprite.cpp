@@ -8,10 +8,8 @@ namespace Platform {
 
 Sprite::~Sprite()
 {
-    for (const auto& child : _children) {
-        if (child)
-            child->_parent = nullptr;
-    }
+    for (const auto& child : _children)
+        child->_parent = nullptr;
 }
 
 void Sprite::AddChildAt(DisplayObject& child, std::size_t index)

@@ -59,6 +59,8 @@ protected:
     void AnnounceStage() override;
 
 private:
+    friend class DisplayObject;
+
     DisplayObject& NamedChild(std::string_view name) const;
     void Unlink(DisplayObject& child);
 

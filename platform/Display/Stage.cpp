@@ -37,6 +37,8 @@ Hit Stage::HitAt(Point onStage)
 void Stage::Draw()
 {
     Window& window = CurrentHost().window;
+    if (std::exchange(_screenSize, window.Size()) != window.Size())
+        PerRun<Renderer>().ForgetScreen();
     Surface* screen = window.Screen();
     if (!screen)
         return;

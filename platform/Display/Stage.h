@@ -37,6 +37,7 @@ private:
     PixelRect Viewport() const;
 
     ScaleMode _scaleMode = ScaleMode::KeepProportions;
+    PixelSize _screenSize;
 };
 
 } // namespace Platform

@@ -33,7 +33,7 @@ void HttpLoader::Attempt(const HttpRequest& request)
     _transfer = ++transfers._transfersBegun;
     transfers._loaders.emplace(_transfer, this);
     if (Url::IsAllowed(request.url)) {
-        _deadline = Now() + TIME_OUT;
+        _deadline = Run::Current().HostTime() + TIME_OUT;
         _reasonAtDeadline = "No answer within 30 seconds";
         CurrentHost().http.Start(_transfer, request);
     } else {
@@ -82,6 +82,7 @@ void Transfers::Deliver()
     for (const HttpNews& news : CurrentHost().http.Poll()) {
         if (const auto entry = _loaders.find(news.transfer); entry != _loaders.end())
             Run::Guard([&news, loader = entry->second] { loader->Hear(news); });
+        Object::DestroyUnowned();
     }
     if (NextDeadline() > Now())
         return;

@@ -42,7 +42,7 @@ void ImageQueue::Continue()
         });
     }
     if (_loading.empty()) {
-        _isRunning = false;
+        Clear();
         _settings.onComplete();
     }
 }

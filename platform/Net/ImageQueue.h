@@ -21,6 +21,7 @@ public:
     };
 
     explicit ImageQueue(Settings settings) : _settings(std::move(settings)) {}
+    ~ImageQueue() override { Clear(); }
 
     /// The picture becomes a `Bitmap` of that name in the holder. One that fails leaves the holder empty.
     void Append(std::string url, Ref<Sprite> holder, std::string name);

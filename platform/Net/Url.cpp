@@ -18,18 +18,13 @@ bool IsNumber(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string Escaped(std::string_view text, std::string_view kept)
 {
     constexpr std::string_view HEX = "0123456789ABCDEF";
     std::string result;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (IsDigit(c) || (Lower(c) >= 'a' && Lower(c) <= 'z') || kept.find(c) != std::string_view::npos)
+        if (IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || kept.find(c) != std::string_view::npos)
             result += c;
         else
             result += {'%', HEX[byte >> 4], HEX[byte & 15]};
@@ -121,8 +116,7 @@ std::string_view Query(std::string_view address)
 
 bool IsAllowed(std::string_view address)
 {
-    std::string lower(address);
-    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+    const std::string lower = ToLower(address);
     const auto slashes = lower.find("://");
     if (slashes == std::string::npos)
         return false;

@@ -93,7 +93,7 @@ std::vector<std::pair<Matrix, PixelRect>> Patches(const Drawing& drawing, const 
 std::vector<PixelRect> Renderer::Update(Surface& screen, const DrawingPtr& scene, const Rect& stage,
                                         const PixelRect& viewport)
 {
-    const bool isSameView = screen.Size() == _screenSize && viewport == _viewport;
+    const bool isSameView = viewport == _viewport;
     if (isSameView && scene == _scene)
         return {};
 
@@ -112,7 +112,6 @@ std::vector<PixelRect> Renderer::Update(Surface& screen, const DrawingPtr& scene
 
     _scene = scene;
     _marks = std::move(marks);
-    _screenSize = screen.Size();
     _viewport = viewport;
     TrimCache();
     return changed;
@@ -152,10 +151,11 @@ void Renderer::RecordParts(const std::vector<Placed>& parts, const Pen& pen, Mar
         next.alpha *= part.alpha;
         if (part.snapping != Snapping::Automatic)
             next.snaps = part.snapping == Snapping::Always;
-        // Snapping at every level keeps the parts of a moving group still against each other.
+        // Snapping at every level keeps the parts of a moving group still against each other. Halves go away
+        // from the parent, so that a step and its opposite cancel out.
         if (next.snaps && next.matrix.IsUpright() && (part.matrix.tx != 0 || part.matrix.ty != 0)) {
-            next.matrix.tx = ToPixel(next.matrix.tx);
-            next.matrix.ty = ToPixel(next.matrix.ty);
+            next.matrix.tx = ToPixel(pen.matrix.tx + std::round(next.matrix.tx - pen.matrix.tx));
+            next.matrix.ty = ToPixel(pen.matrix.ty + std::round(next.matrix.ty - pen.matrix.ty));
         }
         if (next.alpha > 0)
             Record(part.drawing, next, marks);
@@ -229,7 +229,8 @@ std::shared_ptr<const Surface> Renderer::SheetPixels(const DrawingPtr& drawing, 
         pen.imageSampling = sheet.isSmooth ? Sampling::Best : Sampling::Nearest;
         Marks marks;
         RecordParts(sheet.parts, pen, marks);
-        Paint(*surface, marks, area);
+        // A picture that cannot be drawn is reported once and stays blank, and the rest of the stage goes on.
+        Run::Guard([&, clip = area] { Paint(*surface, marks, clip); });
     }
     _cache.Add(drawing, variant, surface);
     return surface;

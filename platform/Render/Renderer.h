@@ -23,6 +23,9 @@ public:
     std::vector<PixelRect> Update(Surface& screen, const DrawingPtr& scene, const Rect& stage,
                                   const PixelRect& viewport);
 
+    /// Makes the next `Update` repaint everything.
+    void ForgetScreen() { _viewport = {}; }
+
     /// The drawing's top left corner, one pixel to a unit.
     std::unique_ptr<Surface> Flatten(const DrawingPtr& drawing, PixelSize size);
 
@@ -56,7 +59,6 @@ private:
     // What the screen shows.
     DrawingPtr _scene;
     Marks _marks;
-    PixelSize _screenSize;
     PixelRect _viewport;
 };
 

@@ -5,7 +5,25 @@
 #include "platform/Data/Json.h"
 #include "platform/Host/Host.h"
 
+#include <map>
+
 namespace Platform {
+namespace {
+
+struct OpenStores : Object
+{
+    std::map<std::string, std::unique_ptr<LocalStore>> byName;
+};
+
+} // namespace
+
+LocalStore& LocalStore::Named(const std::string& name)
+{
+    std::unique_ptr<LocalStore>& store = PerRun<OpenStores>().byName[name];
+    if (!store)
+        store.reset(new LocalStore(name));
+    return *store;
+}
 
 LocalStore::LocalStore(std::string name) : _name(std::move(name))
 {

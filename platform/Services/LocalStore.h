@@ -9,7 +9,11 @@ namespace Platform {
 class LocalStore
 {
 public:
-    explicit LocalStore(std::string name);
+    /// The run's one store of that name.
+    static LocalStore& Named(const std::string& name);
+
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
 
     /// Unset when the key is not stored.
     const Value& Get(std::string_view key) const { return _values[key]; }
@@ -20,6 +24,8 @@ public:
     void Clear();
 
 private:
+    explicit LocalStore(std::string name);
+
     void Save() const;
 
     std::string _name;

@@ -13,6 +13,8 @@ public:
     /// Takes the field's place in its parent.
     explicit SplitText(TextField& field);
 
+    const std::string& Text() const { return _field->Text(); }
+
     /// Gives the place back to the field.
     void Undo();
 

@@ -2,6 +2,10 @@
 
 #include "platform/Display/DisplayObject.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace Platform {
 
 /// A number of some class that a tween can move: a member, or a getter with its setter.
@@ -64,6 +68,12 @@ private:
         double Get(Object& object) const override { return (Cast<T>(object).*this->key.first)(); }
         void Set(Object& object, double value) const override
         {
+            if constexpr (std::is_integral_v<Number>) {
+                static_assert(sizeof(Number) <= 4, "A wider number does not fit a double.");
+                using Limits = std::numeric_limits<Number>;
+                value = std::isnan(value) ? Get(object)
+                                          : std::clamp<double>(std::round(value), Limits::min(), Limits::max());
+            }
             (Cast<T>(object).*this->key.second)(static_cast<Number>(value));
         }
     };

@@ -108,6 +108,20 @@ void Tween::Claim(Track& track)
     }
 }
 
+void Tween::EndDelay()
+{
+    _state = State::Running;
+    const std::vector<Ref<Tween>> tweens = PerRun<TweenRunner>().TweensOf(*_target);
+    for (auto newer = tweens.rbegin(); *newer != this; ++newer) {
+        for (const Track& track : (*newer)->_tracks) {
+            if ((*newer)->IsUnderWay())
+                Surrender(track.property);
+        }
+    }
+    if (IsActive())
+        Begin();
+}
+
 void Tween::Begin()
 {
     _state = State::Running;
@@ -135,10 +149,15 @@ void Tween::Notify()
     Run::Guard(_isReversed ? _onReverseComplete : _onComplete);
 }
 
+/// False for one that has just arrived, which is still owed its completion.
+bool Tween::IsUnderWay() const
+{
+    return _state == State::Running && EndTime() > Now();
+}
+
 void Tween::Surrender(const Property& property)
 {
-    // One that has just arrived is owed its completion.
-    if (_state != State::Running || EndTime() <= Now())
+    if (!IsUnderWay())
         return;
     if (std::erase_if(_tracks, [&](const Track& track) { return track.property == property; }) && _tracks.empty())
         Kill();
@@ -153,7 +172,7 @@ Millis Tween::NextDeadline() const
 {
     if (_state == State::Waiting)
         return _since - _positionThen;
-    return _tracks.empty() && !_onUpdate ? EndTime() : std::min(EndTime(), Frames::After(Now()));
+    return _tracks.empty() && !_onUpdate ? EndTime() : std::min(EndTime(), Frames::Next());
 }
 
 } // namespace Platform

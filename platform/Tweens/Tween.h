@@ -10,12 +10,12 @@ namespace Platform {
 ///
 ///     Tween::Of(bar, 0.5).To(Property::SCALE_X, health / maxHealth).OnComplete({this, &BattleScreen::DoTurn});
 ///
-/// It ends exactly on time and exactly on its values. When it begins it takes its properties away from the other
-/// tweens of the target; one that is left with none ends without completing.
+/// It ends exactly on time and exactly on its values. Of two tweens that would move one property at once, the
+/// newer takes it; one that is left with none ends without completing.
 class Tween : public Object
 {
 public:
-    /// Keep the result in a `Ref` to reverse or kill it later.
+    /// To reverse or kill it later, keep the result in a `Ref` member; in its own callback it would own itself.
     static Tween& Of(Object& target, double seconds, double delay = 0);
     static Tween& DelayedCall(Object& owner, double seconds, Callback<> callback);
 
@@ -59,9 +59,11 @@ private:
     Tween(Object& target, Millis duration, Millis delay);
 
     void Claim(Track& track);
+    void EndDelay();
     void Begin();
     void Apply();
     void Notify();
+    bool IsUnderWay() const;
     void Surrender(const Property& property);
 
     /// How far along its way the tween is; negative during the delay.

@@ -26,11 +26,12 @@ void TweenRunner::Advance()
         for (const Ref<Tween>& tween : tweens) {
             if (tween->_state == state && tween->_target && tween->Position() >= 0)
                 Run::Guard([&] { (*tween.*step)(); });
+            Object::DestroyUnowned();
         }
     };
     // In this order, a tween begins from where the one before it ended, and callbacks see every value in place.
     forEach(Tween::State::Running, &Tween::Apply);
-    forEach(Tween::State::Waiting, &Tween::Begin);
+    forEach(Tween::State::Waiting, &Tween::EndDelay);
     forEach(Tween::State::Running, &Tween::Notify);
 }
 

@@ -69,7 +69,10 @@ TEST_F(DriverTest, ClicksOnlyWhatAPlayerCouldReach)
     EXPECT_EQ(Do("press cover"), "ok");
     EXPECT_EQ(Do("release cover"), "ok");
     EXPECT_EQ(Trail(), "button button");
+    button->IgnorePointer();
+    EXPECT_EQ(Do("click closeBtn"), "error closeBtn ignores the pointer");
     button->SetX(-500);
+    EXPECT_EQ(Do("until closeBtn 5"), "error closeBtn did not show within 5 ms");
     EXPECT_EQ(Do("click closeBtn"), "error closeBtn is off the stage");
 }
 

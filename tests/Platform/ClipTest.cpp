@@ -1,9 +1,11 @@
 #include "tests/Support/RunTest.h"
 
 #include "platform/Clips/Clip.h"
+#include "platform/Clips/ClipLibrary.h"
 #include "platform/Core/Assets.h"
 #include "platform/Core/Frames.h"
 #include "platform/Display/CheckBox.h"
+#include "platform/Render/Renderer.h"
 #include "platform/Text/TextField.h"
 #include "platform/Tweens/Tween.h"
 
@@ -37,7 +39,7 @@ struct ClipTest : RunTest
 {
     ClipTest() { Restart({}, {DOT, PANEL, BOXER}); }
 
-    void NextFrame() { Host().Wait(Frames::After(Now()) - Now()); }
+    void NextFrame() { Host().Wait(Frames::Next() - Now()); }
 };
 
 TEST_F(RunTest, EveryClipOfTheGameBuildsAndShowsSomething)
@@ -52,6 +54,26 @@ TEST_F(RunTest, EveryClipOfTheGameBuildsAndShowsSomething)
         EXPECT_FALSE(ScreenPixels() == blank);
         clip->RemoveFromParent();
     }
+}
+
+TEST_F(RunTest, EveryPictureOfTheGameCanBeDrawn)
+{
+    for (const auto& [path, file] : Assets::Current().ByPath()) {
+        if (path.ends_with(".svg"))
+            PerRun<Renderer>().Flatten(PerRun<ClipLibrary>().Art(*file), {8, 8});
+    }
+    EXPECT_THAT(TakeLog(), testing::IsEmpty());
+}
+
+TEST_F(ClipTest, APictureThatCannotBeDrawnCostsOnlyItself)
+{
+    Restart({}, {{"Art/Bad.svg", R"(<svg width="9" height="9"><use xlink:href="#a"/></svg>)"}});
+    TheStage().AddChild(Clip::Create("Bad"));
+    const auto box = AddBox(TheStage(), {0, 0, 5, 5});
+    EXPECT_EQ(ColorAt(1, 1), 0xFFFFFFU);
+    box->SetX(3);
+    EXPECT_EQ(ColorAt(1, 1), 0x000000U);
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("Art/Bad.svg")));
 }
 
 TEST_F(ClipTest, IsBuiltWithItsNamedChildren)

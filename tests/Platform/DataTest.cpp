@@ -103,6 +103,17 @@ TEST(Json, AMissingValueIsNoneAndReachingIntoItIsAnError)
     EXPECT_EQ(ErrorOf([&] { reply["token"][0]; }), "Expected a list but found a text.");
 }
 
+TEST(Json, APartOutlivesItsWhole)
+{
+    const std::string text = R"({"data": {"rows": [1, 2]}})";
+    Value value = Json::Parse(text);
+    value = value["data"];
+    double sum = value["rows"][0].ToNumber();
+    for (const Value& row : Json::Parse(text)["data"]["rows"].AsList())
+        sum += row.ToNumber();
+    EXPECT_EQ(sum, 4);
+}
+
 TEST(Json, BadTextIsAnErrorThatDoesNotQuoteIt)
 {
     EXPECT_EQ(ErrorOf([] { Json::Parse("{\n \"token\": secret}"); }), "Not JSON at line 2, column 11.");
@@ -129,6 +140,8 @@ TEST(Xml, BadTextIsAnError)
         EXPECT_THAT(ErrorOf([&] { XmlElement::Parse(text); }), HasSubstr("Not XML")) << text;
     for (const char* level : {"<a>", "<a b='/>'>", "<a><!-- </a> -->"})
         EXPECT_THAT(ErrorOf([&] { XmlElement::Parse(Repeated(level, 200'000)); }), HasSubstr("too deeply")) << level;
+    for (const char* disguise : {"<a'>", "<a='>", "<!DOCTYPE a '>", "<!DOCTYPE a [<!-- ]>"})
+        EXPECT_THROW(XmlElement::Parse(disguise + Repeated("<b>", 200'000) + "'> -->"), Error) << disguise;
 }
 
 TEST(Dates, AreReadAsLocalTime)

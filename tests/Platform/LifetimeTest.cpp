@@ -49,10 +49,13 @@ TEST_F(LifetimeTest, AChildSurvivesBetweenTwoParents)
 {
     Sprite& child = *AddBox(TheStage(), {0, 0, 10, 10});
     const Weak<Sprite> weak = &child;
+    child.OnClick({&child, [this] { Write("old"); }});
     child.RemoveFromParent();
+    child.OnClick({&child, [this] { Write("new"); }});
     TheStage().AddChild(child);
-    Host().Wait(0);
+    Host().Click({5, 5});
     EXPECT_TRUE(weak);
+    EXPECT_EQ(Trail(), "old new");
 }
 
 TEST_F(LifetimeTest, AConstructorMayHandOutThisAndThenFail)
@@ -62,6 +65,7 @@ TEST_F(LifetimeTest, AConstructorMayHandOutThisAndThenFail)
         Screen(Ref<Sprite>& holder, bool fails)
         {
             holder = this;
+            TheStage().AddChild(*this);
             Tween::Of(*this, 1).To(Property::X, 5);
             if (fails)
                 throw Error("broken");
@@ -75,6 +79,7 @@ TEST_F(LifetimeTest, AConstructorMayHandOutThisAndThenFail)
     EXPECT_THROW(New<Screen>(holder, true), Error);
     Host().Wait(1000);
     EXPECT_FALSE(holder);
+    EXPECT_EQ(TheStage().ChildCount(), 1U);
 }
 
 TEST_F(LifetimeTest, AHandlerMayRemoveItsObjectItsParentAndALaterListener)
@@ -131,6 +136,21 @@ TEST_F(LifetimeTest, NothingReachesAnOwnerThatHasGone)
     EXPECT_EQ(Trail(), "");
     keptElsewhere->Stop();
     EXPECT_EQ(Host().Loop().NextDeadline(), NEVER);
+}
+
+TEST_F(LifetimeTest, WhatIsInAClosedWindowHearsNoFurtherReply)
+{
+    CannedHttp network;
+    Restart(network.Settings());
+    int calls = 0;
+    Sprite& window = *TheStage().AddChild(New<Sprite>());
+    Witness& panel = *window.AddChild(New<Witness>(calls));
+    HttpLoader::Start({.request = {"https://a/1"}, .onComplete = {&window, &Sprite::RemoveFromParent}});
+    HttpLoader::Start({.request = {"https://a/2"}, .onComplete = {&panel, &Witness::Count}});
+    network.Answer("1", {200});
+    network.Answer("2", {200});
+    Host().Wait(0);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(LifetimeTest, ListenersAreKnownByOwnerAndFunction)

@@ -2,6 +2,7 @@
 #include "tests/Support/RunTest.h"
 #include "tests/Support/TestServer.h"
 
+#include "platform/Core/Timer.h"
 #include "platform/Net/ImageQueue.h"
 #include "platform/Net/Url.h"
 
@@ -130,6 +131,22 @@ TEST_F(NetTest, EachAttemptHasThirtySeconds)
     cancelled->Cancel();
     Host().Stall(100'000);
     EXPECT_EQ(Trail(), "got:in time");
+
+    const auto timer = Timer::After(1, {&TheStage(), [&] { Load({"https://a/woken"}); }});
+    Host().Stall(100'000);
+    EXPECT_TRUE(network.Answer("woken", {200})) << "Its time counts from when it really left.";
+}
+
+TEST_F(NetTest, ALongChainOfRequestsDoesNotRunIntoATimeOut)
+{
+    const TestServer server([png = Png({1, 1})](auto&) { return TestServer::Reply{200, png}; });
+    const auto queue =
+        New<ImageQueue>(ImageQueue::Settings{"", 1, nullptr, Note("complete"), Note<const std::string&>("error")});
+    for (int i = 0; i < 1100; ++i)
+        queue->Append(server.Url("/"), New<Sprite>(), "");
+    queue->Start();
+    Host().Wait(60'000);
+    EXPECT_EQ(Trail(), "complete");
 }
 
 TEST_F(NetTest, AnImageQueueKeepsItsLimitAndSkipsBadPictures)

@@ -113,7 +113,6 @@ TEST_F(RenderTest, RepaintingChangesLeavesTheSamePictureAsRepaintingAll)
         }
         const std::vector<std::uint32_t> repainted = ScreenPixels();
         Host().Resize({1, 1});
-        Host().Picture();
         Host().Resize(SIZE);
         const std::vector<std::uint32_t> fresh = ScreenPixels();
 

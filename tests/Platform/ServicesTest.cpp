@@ -29,36 +29,37 @@ TEST_F(ServicesTest, AStoreOutlastsTheRunInAPrivateFileOfItsFolder)
 {
     const fs::path data = folder.Path() / "new";
     Restart({.dataDir = data});
-    LocalStore store("../Game");
+    LocalStore& store = LocalStore::Named("../Game");
     store.Set("IsSongMute", true);
-    store.Set("dropped", 1);
+    LocalStore::Named("../Game").Set("dropped", 1);
     store.Remove("dropped");
 
     Restart({.dataDir = data});
-    EXPECT_EQ(LocalStore("../Game").Get("IsSongMute"), Value(true));
-    EXPECT_FALSE(LocalStore("../Game").Has("dropped"));
-    EXPECT_FALSE(LocalStore("Other").Has("IsSongMute"));
+    EXPECT_EQ(LocalStore::Named("../Game").Get("IsSongMute"), Value(true));
+    EXPECT_FALSE(LocalStore::Named("../Game").Has("dropped"));
+    EXPECT_FALSE(LocalStore::Named("Other").Has("IsSongMute"));
     ASSERT_THAT(Files(), ElementsAre(data, data / "..%2FGame.json"));
     EXPECT_EQ(fs::status(Files()[1]).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ServicesTest, ADamagedStoreReadsAsEmpty)
 {
-    Restart({.dataDir = folder.Path()});
     for (const char* damage : {"", "{\"a\":tr", "[1]", "\xFF\xFE"}) {
+        Restart({.dataDir = folder.Path()});
         std::ofstream(folder.Path() / "Game.json") << damage;
-        LocalStore store("Game");
+        LocalStore& store = LocalStore::Named("Game");
         EXPECT_FALSE(store.Has("a"));
         EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("damaged")));
         store.Set("a", 1);
-        EXPECT_TRUE(LocalStore("Game").Has("a"));
+        Restart({.dataDir = folder.Path()});
+        EXPECT_TRUE(LocalStore::Named("Game").Has("a"));
     }
 }
 
 TEST_F(ServicesTest, AFailedWriteCostsAWarningAndLeavesTheOldStoreWhole)
 {
     Restart({.dataDir = folder.Path()});
-    LocalStore store("Game");
+    LocalStore& store = LocalStore::Named("Game");
     store.Set("kept", 1);
 
     // The disk fills up in the middle of the write.
@@ -72,11 +73,12 @@ TEST_F(ServicesTest, AFailedWriteCostsAWarningAndLeavesTheOldStoreWhole)
 
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("could not be saved")));
     EXPECT_TRUE(store.Has("long"));
-    EXPECT_TRUE(LocalStore("Game").Has("kept"));
+    Restart({.dataDir = folder.Path()});
+    EXPECT_TRUE(LocalStore::Named("Game").Has("kept"));
     EXPECT_EQ(Files().size(), 1U);
 
     Restart({.dataDir = folder.Path() / "Game.json" / "impossible"});
-    LocalStore("Game").Clear();
+    LocalStore::Named("Game").Clear();
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("could not be saved")));
 }
 

@@ -34,6 +34,16 @@ TEST_F(TimeTest, AStallSkipsPicturesButNoTickAndNoFrame)
     EXPECT_EQ(Host().Window().picturesShown, 1);
 }
 
+TEST_F(TimeTest, ANightsSleepKeepsEveryTickButOnlyItsLastMinuteOfFrames)
+{
+    int frames = 0;
+    TheStage().AddListener(Events::FRAME, {&TheStage(), [&] { ++frames; }});
+    const auto timer = Timer::Every(1000, nullptr);
+    Host().Stall(Millis{8} * 3600 * 1000);
+    EXPECT_EQ(timer->TickCount(), 8 * 3600);
+    EXPECT_EQ(frames, 60 * 60);
+}
+
 TEST_F(TimeTest, ATimerCountsItsRepeatsAndANewDelayFromNow)
 {
     const auto timer = New<Timer>(100, 3);

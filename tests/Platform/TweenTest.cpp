@@ -79,6 +79,15 @@ TEST_F(TweenTest, ANewerTweenTakesOverOnlyTheSameProperty)
     EXPECT_EQ(Trail(), "both@2000");
 }
 
+TEST_F(TweenTest, AnOlderTweenYieldsWhenItsDelayIsOver)
+{
+    Tween::Of(*target, 1, 0.5).To(Property::X, 100).OnComplete(Note("older"));
+    Tween::Of(*target, 2).To(Property::X, -7).OnComplete(Note("newer"));
+    Host().Wait(5000);
+    EXPECT_EQ(target->X(), -7);
+    EXPECT_EQ(Trail(), "newer");
+}
+
 TEST_F(TweenTest, ReversesFromItsEndOrFromHalfWay)
 {
     target->SetX(10);
