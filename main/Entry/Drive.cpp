@@ -1,3 +1,4 @@
+#include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "hosts/Headless/Driver.h"
 #include "hosts/Native/CommandLine.h"
 #include "main/GameAssets.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
 
         HeadlessHost host({GameAssets(), flags.seed, flags.isMobile, flags.dataDir});
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
-        return Driver(host).Play(flags.script.empty() ? std::cin : file, std::cout, std::cerr) ? EXIT_SUCCESS
-                                                                                               : EXIT_FAILURE;
+        Driver driver(host, TidbitEngine::ScreenManager::IsBetweenScreens);
+        return driver.Play(flags.script.empty() ? std::cin : file, std::cout, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }

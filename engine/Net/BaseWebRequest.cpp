@@ -1,0 +1,37 @@
+#include "engine/Net/BaseWebRequest.h"
+
+#include "platform/Core/Run.h"
+#include "platform/Net/HttpLoader.h"
+#include "platform/Net/Url.h"
+
+namespace TidbitEngine {
+
+BaseWebRequest::BaseWebRequest(const std::string& address, const Record& query, FailureCallback onFailure,
+                               ProgressCallback onProgress, const std::string& method)
+    : _onFailure(std::move(onFailure))
+{
+    const HttpRequest request = Url::Request(Url::Encode(address), query, method);
+    _description = HttpLoader::Describe(request);
+    HttpLoader::Start({
+        .request = request,
+        .alternate = request,
+        .onComplete = {this, &BaseWebRequest::On_Complete},
+        .onFailure = {this, &BaseWebRequest::On_Error},
+        .onProgress = std::move(onProgress),
+    });
+    Run::Current().Keep(*this);
+}
+
+void BaseWebRequest::On_Complete(const std::string& reply)
+{
+    Run::Current().Release(*this);
+    Deliver(reply);
+}
+
+void BaseWebRequest::On_Error(const std::string& reason)
+{
+    Run::Current().Release(*this);
+    Fail("error occured with " + _description + ": " + reason);
+}
+
+} // namespace TidbitEngine
