@@ -58,7 +58,7 @@ bool isBlackBerry()
 
 bool isMobile()
 {
-    return isAndroid() || isIOS() || isBlackBerry();
+    return Application::Current().IsMobile();
 }
 
 bool isDesktopApplication()

@@ -14,7 +14,8 @@ bool isDesktop();
 bool isAndroid();
 bool isIOS();
 bool isBlackBerry();
-/// What chooses between the web and the mobile behaviour throughout the game.
+
+/// Chooses between the web and the mobile behaviour throughout the game. False in a web page, even on a phone.
 bool isMobile();
 
 // By what runs the program.

@@ -2,7 +2,6 @@
 
 #include "platform/Core/Ref.h"
 
-#include <concepts>
 #include <memory>
 #include <type_traits>
 
@@ -106,7 +105,7 @@ private:
 
         bool Equals([[maybe_unused]] const Function& other) const override
         {
-            if constexpr (requires(const F& f) { f == f; }) {
+            if constexpr (requires(const F& a, const F& b) { a == b; }) {
                 const auto* same = dynamic_cast<const FunctionOf*>(&other);
                 return same && same->function == function;
             } else {

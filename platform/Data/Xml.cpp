@@ -26,10 +26,10 @@ std::size_t EndOfMarkup(std::string_view document, std::size_t open)
     const bool isDeclaration = document.substr(open).starts_with("<!");
     const std::string_view stops = isDeclaration ? "[>" : "\"'>";
     std::size_t at = document.find_first_of(stops, open);
+    const std::string_view head = document.substr(open, at - open);
+    const bool hasPlainName = head.find_first_of(BLANKS) < head.rfind('=');
     while (at != std::string_view::npos && document[at] != '>') {
-        const std::string_view before = document.substr(open, at - open);
-        const auto equals = before.find_last_not_of(BLANKS);
-        if (isDeclaration || before[equals] != '=' || before.find_first_of(BLANKS) > equals)
+        if (isDeclaration || !hasPlainName || document[document.find_last_not_of(BLANKS, at - 1)] != '=')
             throw Error("Not XML: a tag holds a stray quote or bracket.");
         const std::size_t closingQuote = document.find(document[at], at + 1);
         at = closingQuote == std::string_view::npos ? closingQuote : document.find_first_of(stops, closingQuote + 1);

@@ -54,7 +54,7 @@ void Pointer::Release()
     const Ref<DisplayObject> target = &Target();
     const bool isClick = std::exchange(_pressed, nullptr) == target;
     Send(Events::RELEASE, *target);
-    if (isClick && target->IsOnStage())
+    if (isClick && target == &Target())
         Send(Events::CLICK, *target);
 }
 

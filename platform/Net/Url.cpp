@@ -64,7 +64,9 @@ bool IsLoopback(std::string_view authority)
 
 std::string Encode(std::string_view address)
 {
-    return Escaped(address, "-._~!*'();/?:@&=+$,#");
+    // The brackets round a numeric host belong to the address.
+    const std::size_t kept = address.find("://[") < address.find('/') ? address.find(']') + 1 : 0;
+    return std::string(address.substr(0, kept)) + Escaped(address.substr(kept), "-._~!*'();/?:@&=+$,#");
 }
 
 std::string EncodeComponent(std::string_view text)

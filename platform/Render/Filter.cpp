@@ -28,7 +28,7 @@ std::uint32_t Scaled(std::uint32_t pixel, std::uint32_t factor)
 
 std::uint32_t ToByte(double value)
 {
-    return value > 0 ? static_cast<std::uint32_t>(std::min(value, 255.0) + 0.5) : 0;
+    return value > 0 ? static_cast<std::uint32_t>(std::lround(std::min(value, 255.0))) : 0;
 }
 
 Blur Bounded(const Blur& blur)

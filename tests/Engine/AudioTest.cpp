@@ -137,6 +137,10 @@ TEST_F(AudioTest, MutingIsKeptForTheNextRun)
     EXPECT_EQ(SharedObjectManager::Instance().getData("IsSongMute"), Value(false));
     Drag(-50);
     EXPECT_EQ(Audio().SongVolume(), 0.45);
+
+    Open<SoundFxSlider>(200);
+    Host().Click(Aim("ChkBox#2"));
+    EXPECT_EQ(Audio().SoundFxVolume(), 0.5);
 }
 
 TEST_F(AudioTest, ALabelStandsBesideTheCheckBox)

@@ -91,7 +91,7 @@ struct GalleryTest : RunTest
         auto gallery = TheStage().AddChild(New<ObjectGallery>(rows, columns, 10, 5));
         for (int id = 1; id <= count; ++id)
             gallery->AddItem(std::to_string(id), *AddBox(*New<Sprite>(), {0, 0, 200, 50}));
-        gallery->CreateGallery(Tell("click"), Tell("over"), nullptr, startPage);
+        gallery->CreateGallery(Tell("click"), Tell("over"), Tell("out"), startPage);
         return gallery;
     }
 
@@ -130,7 +130,7 @@ TEST_F(GalleryTest, LaysPagesOutRowByRow)
     EXPECT_TRUE(gallery->PageRight());
     EXPECT_FALSE(gallery->PageRight());
     EXPECT_EQ(Page(*gallery), "2/2:7");
-    EXPECT_EQ(ClickFirstPlace(), "over7 click7");
+    EXPECT_EQ(ClickFirstPlace(), "over7 click7 out7");
 }
 
 TEST_F(GalleryTest, TheStartPageCountsEvenWhenItIsEmpty)
@@ -152,7 +152,7 @@ TEST_F(GalleryTest, ItemsAreSilencedAndRemoved)
     EXPECT_EQ(ClickFirstPlace(), "");
     gallery->PageRight();
     gallery->PageLeft();
-    EXPECT_EQ(ClickFirstPlace(), "over1 click1");
+    EXPECT_EQ(ClickFirstPlace(), "over1 click1 out1");
 
     gallery->RemoveGalleryItem("3");
     EXPECT_EQ(Page(*gallery), "1/2:21");

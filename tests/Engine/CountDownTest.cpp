@@ -74,6 +74,19 @@ TEST_F(CountDownTest, RepeatsOnRequestAndTakesOneTickAtLeast)
     EXPECT_EQ(instant->getProg(), 0);
 }
 
+TEST_F(CountDownTest, ItsCallbackMayTurnRepetitionOnAndMayFail)
+{
+    Ref<CountDownTimer> countdown;
+    const auto repeatAndFail = [&] {
+        countdown->repeatTimer(true);
+        throw Error("broken");
+    };
+    countdown = New<CountDownTimer>(0, 5, nullptr, CountDownTimer::CompleteCallback(field.Get(), repeatAndFail));
+    countdown->start();
+    Host().Wait(20'000);
+    EXPECT_EQ(TakeLog().size(), 4U);
+}
+
 TEST_F(CountDownTest, BetweenDatesItCompletesOneSecondAfterZero)
 {
     const Date start = Date::Now();
@@ -116,6 +129,9 @@ TEST(TimeSpans, AreAddedOnTheLocalClock)
     const Date before = Date::FromLocal({2026, 3, 28, 10, 59});
     EXPECT_EQ(TimeSpan::fromSeconds(90).add(before).Local(), (LocalTime{2026, 3, 28, 11, 0, 30}));
     EXPECT_EQ(TimeSpan::fromDates(before, TimeSpan::fromDays(1).add(before)).totalHours(), 23);
+
+    const Date shownTwice = Date::FromLocal({2026, 10, 25, 2, 30}) + 3'600'000;
+    EXPECT_EQ(TimeSpan::fromSeconds(30).add(shownTwice) - shownTwice, 30'000);
 }
 
 } // namespace

@@ -47,7 +47,23 @@ TEST_F(EventManagerTest, TheRegistryRecordsStrikesAndTraces)
 
     addEventListener(*sprite, "click", twice);
     sprite = nullptr;
+    Host().Wait(0);
     EXPECT_TRUE(getMap().empty());
+}
+
+TEST_F(EventManagerTest, ARecordOutlastsAChangeOfParentButNotItsListenersOwners)
+{
+    Sprite& pin = *TheStage().AddChild(New<Sprite>());
+    for (int i = 0; i < 3; ++i) {
+        addEventListener(pin, "click", {New<Sprite>().Get(), &Sprite::RemoveChildren});
+        Host().Wait(0);
+    }
+    pin.RemoveFromParent();
+    addEventListener(pin, "click", Hear("click"));
+    cleanUp();
+    TheStage().AddChild(pin);
+    ASSERT_EQ(getMap().size(), 1U);
+    EXPECT_EQ(getMap()[0].types.at(0).listeners.size(), 1U);
 }
 
 TEST_F(EventManagerTest, ListenersAreClearedByDispatcherTypeOrFunction)

@@ -50,6 +50,7 @@ TEST(Urls, CarryFieldsSafely)
     EXPECT_EQ(HttpLoader::Describe(request), "GET https://a/b.php");
     EXPECT_EQ(Url::Request("https://a/b", {}).url, "https://a/b");
     EXPECT_EQ(Url::Encode("https://a/é b?c=d&e%"), "https://a/%C3%A9%20b?c=d&e%25");
+    EXPECT_EQ(Url::Encode("http://[::1]:80/[a]"), "http://[::1]:80/%5Ba%5D");
     EXPECT_EQ(Url::DecodeForm("a=%4&b=%zz+%41"), (Record{{"a", "%4"}, {"b", "%zz A"}}));
 }
 

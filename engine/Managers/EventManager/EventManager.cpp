@@ -22,6 +22,7 @@ EventDispatcher::Phase PhaseOf(bool useCapture)
 
 DispatcherRecord* FindRecord(const EventDispatcher& dispatcher)
 {
+    const Ref<const EventDispatcher> held(&dispatcher); // It may be between two parents.
     auto& records = getMap();
     const auto found =
         std::find_if(records.begin(), records.end(), [&](auto& r) { return r.dispatcher == &dispatcher; });
@@ -40,10 +41,12 @@ TypeRecord* FindType(DispatcherRecord* record, std::string_view type)
 /// Copies of one dispatcher's record or of all, so that listeners can be removed while they are walked.
 std::vector<DispatcherRecord> CopyRecords(const EventDispatcher* dispatcher)
 {
-    if (!dispatcher)
-        return getMap();
-    const DispatcherRecord* record = FindRecord(*dispatcher);
-    return record ? std::vector{*record} : std::vector<DispatcherRecord>();
+    std::vector<DispatcherRecord> copies;
+    for (const DispatcherRecord& record : getMap()) {
+        if (record.dispatcher && (!dispatcher || record.dispatcher == dispatcher))
+            copies.push_back(record);
+    }
+    return copies;
 }
 
 } // namespace
@@ -79,6 +82,7 @@ void addEventListener(EventDispatcher& dispatcher, std::string_view type, const 
     TypeRecord* list = FindType(record, type);
     if (!list)
         list = &record->types.emplace_back(TypeRecord{std::string(type)});
+    std::erase_if(list->listeners, [](const Listener& recorded) { return recorded.IsSpent(); });
     list->listeners.push_back(listener);
 }
 
@@ -158,7 +162,9 @@ std::string deepTrace()
 std::vector<DispatcherRecord>& getMap()
 {
     auto& records = PerRun<Registry>().records;
-    std::erase_if(records, [](const DispatcherRecord& record) { return !record.dispatcher || record.types.empty(); });
+    std::erase_if(records, [](const DispatcherRecord& record) {
+        return record.dispatcher.IsGoneForGood() || record.types.empty();
+    });
     return records;
 }
 

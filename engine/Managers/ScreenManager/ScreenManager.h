@@ -39,8 +39,8 @@ public:
 
     void changeScene(IGameScreen& screen);
 
-    /// Ignored while a transition runs: the screen then goes with the caller's reference, and so do its timers,
-    /// tweens and listeners. An unknown kind is a fade.
+    /// Ignored while a transition runs: the screen then goes with the caller's reference, and by the end of the turn
+    /// so have the timers, tweens and listeners of everything in it. An unknown kind is a fade.
     void changeSceneWithTransition(IGameScreen& screen, std::string_view kind, double seconds, Easing easing);
 
     /// Puts a screen on top of the current one, which stays. Does nothing when there is none.

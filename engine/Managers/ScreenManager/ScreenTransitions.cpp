@@ -29,14 +29,9 @@ void ScreenTransitions::Start(DisplayObject& next, std::string_view kind, double
 
     if (kind == ScreenManager::ROLLOVER)
         RollIn();
-    else if (kind == ScreenManager::LEFT)
-        Slide(Property::X, Stage::WIDTH, -Stage::WIDTH);
-    else if (kind == ScreenManager::RIGHT)
-        Slide(Property::X, -next.Width(), Stage::WIDTH);
-    else if (kind == ScreenManager::UP)
-        Slide(Property::Y, Stage::HEIGHT, -Stage::HEIGHT);
-    else if (kind == ScreenManager::DOWN)
-        Slide(Property::Y, -Stage::HEIGHT, Stage::HEIGHT);
+    else if (kind == ScreenManager::LEFT || kind == ScreenManager::RIGHT || kind == ScreenManager::UP ||
+             kind == ScreenManager::DOWN)
+        Slide(kind);
     else
         Fade();
 }
@@ -63,10 +58,14 @@ void ScreenTransitions::EndRoll()
     Complete();
 }
 
-void ScreenTransitions::Slide(const Property& axis, double start, double exit)
+void ScreenTransitions::Slide(std::string_view kind)
 {
     PutNextIn();
-    axis.Set(*_next, start);
+    const bool isSideways = kind == ScreenManager::LEFT || kind == ScreenManager::RIGHT;
+    const bool goesBack = kind == ScreenManager::LEFT || kind == ScreenManager::UP;
+    const Property& axis = isSideways ? Property::X : Property::Y;
+    const double exit = (isSideways ? Stage::WIDTH : Stage::HEIGHT) * (goesBack ? -1 : 1);
+    axis.Set(*_next, kind == ScreenManager::RIGHT ? -_next->Width() : -exit);
     if (DisplayObject* current = CurrentScreen())
         Move(*current, _seconds).To(axis, exit);
     Move(*_next, _seconds).To(axis, 0);

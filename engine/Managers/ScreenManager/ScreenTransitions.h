@@ -23,7 +23,7 @@ private:
     void RollIn();
     void RollOut();
     void EndRoll();
-    void Slide(const Property& axis, double start, double exit);
+    void Slide(std::string_view kind);
     void Fade();
     void EndFade();
 

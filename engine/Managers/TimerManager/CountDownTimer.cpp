@@ -2,6 +2,7 @@
 
 #include "engine/Helpers/StringHelper.h"
 #include "engine/Managers/EventManager/EventManager.h"
+#include "platform/Core/Run.h"
 #include "platform/Data/Numbers.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ CountDownTimer::CountDownTimer(int minutes, int seconds, TextField* field, Compl
 
 void CountDownTimer::start()
 {
-    if (!IsRunning())
+    if (!std::exchange(_isStarted, true))
         EventManager::addEventListener(*this, Events::TICK, {this, &CountDownTimer::On_Tick});
     LimitTicks();
     Start();
@@ -34,6 +35,7 @@ void CountDownTimer::start()
 
 void CountDownTimer::stop()
 {
+    _isStarted = false;
     Stop();
     EventManager::removeEventListener(*this, Events::TICK, {this, &CountDownTimer::On_Tick});
 }
@@ -63,11 +65,13 @@ void CountDownTimer::On_Tick()
     if (_remainder > 0)
         return;
 
-    _onComplete(_id);
+    Run::Guard([this] { _onComplete(_id); });
     if (!_repeats)
         return stop();
     _remainder = _fullDuration = _givenDuration;
     Write();
+    if (_isStarted)
+        Start(); // The callback may have turned repetition on, after what was to be the last tick.
 }
 
 void CountDownTimer::StartOver(int minutes, int seconds)

@@ -41,6 +41,11 @@ public:
     const std::string& ID() const { return _id; }
 
 private:
+    // These would tick without counting.
+    using Timer::Reset;
+    using Timer::Start;
+    using Timer::Stop;
+
     void On_Tick();
     void StartOver(int minutes, int seconds);
     void LimitTicks();
@@ -54,6 +59,7 @@ private:
     int _fullDuration;
     int _remainder;
     int _ticks = 0;
+    bool _isStarted = false;
     bool _repeats = false;
 };
 

@@ -37,9 +37,12 @@ int TimeSpan::milliseconds() const
 Date TimeSpan::add(Date date) const
 {
     constexpr double LONGEST = 10'000 * 365 * MILLISECONDS_IN_DAY;
-    LocalTime local = date.Local();
-    local.milliseconds += std::isnan(_total) ? 0 : static_cast<Millis>(std::clamp(_total, -LONGEST, LONGEST));
-    return Date::FromLocal(local);
+    const Millis span = std::isnan(_total) ? 0 : static_cast<Millis>(std::clamp(_total, -LONGEST, LONGEST));
+    LocalTime reading = date.Local();
+    reading.milliseconds += span;
+    const Date onLocalClock = Date::FromLocal(reading);
+    // In the hour that the clock shows twice, the right reading may be the wrong moment.
+    return onLocalClock.Local() == (date + span).Local() ? date + span : onLocalClock;
 }
 
 } // namespace TidbitEngine
