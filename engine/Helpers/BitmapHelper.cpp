@@ -117,9 +117,9 @@ bool IsEmpty(const PixelBuffer* buffer)
 void makePerlinNoise(PixelBuffer& buffer, const Vector2& baseFrequency, int seed, int octaves, bool isMono)
 {
     std::vector<std::uint32_t> pixels;
-    for (double y = 0; y < buffer.Height(); ++y) {
-        for (double x = 0; x < buffer.Width(); ++x) {
-            const Vector2 place(x / buffer.Width(), y / buffer.Height());
+    for (int y = 0; y < buffer.Height(); ++y) {
+        for (int x = 0; x < buffer.Width(); ++x) {
+            const Vector2 place = Vector2(x, y).Div(Vector2(buffer.Width(), buffer.Height()));
             const auto channel = [&](std::uint32_t index) {
                 const double noise = PerlinNoise(place, baseFrequency, seed * 3U + index, octaves);
                 return static_cast<std::uint32_t>(std::clamp(127.5 + 127.5 * noise, 0.0, 255.0));

@@ -16,7 +16,7 @@ union SDL_Event;
 namespace Hosts {
 
 /// The game's window, and the input that comes to it.
-class SdlWindow : public Platform::Window
+class SdlWindow final : public Platform::Window
 {
 public:
     /// Raises an error when there is no display. As a mobile device, it makes Escape the Back key.

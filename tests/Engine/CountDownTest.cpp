@@ -102,7 +102,7 @@ TEST_F(CountDownTest, BetweenDatesItCompletesOneSecondAfterZero)
     EXPECT_EQ(Trail(), "2 1 0 tool@4000");
     EXPECT_EQ(time, (TimeObject{-1, -1, -1, -1}));
 
-    countdown->SetDates(start, start + (((24 + 2) * 60 + 3) * 60 + 4) * 1000);
+    countdown->SetDates(start, start + (((24 + 2) * 60 + 3) * 60 + 4) * Millis{1000});
     EXPECT_EQ(time, (TimeObject{1, 2, 3, 4}));
     countdown->SetDates(start, Date::FromLocal({2099}));
     EXPECT_GT(countdown->SecondsRemaining(), 0);

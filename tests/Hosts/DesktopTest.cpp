@@ -52,7 +52,7 @@ std::map<int, int> Recorded(const std::function<void(Audio&, const Asset&)>& pla
     play(audio, sound);
 
     for (const auto before = std::filesystem::file_size(output);
-         std::filesystem::file_size(output) < before + SAMPLES * 4 * 8;)
+         std::filesystem::file_size(output) < before + 8 * bytes.size();)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::map<int, int> counts;
     std::ifstream file(output, std::ios::binary);
