@@ -1,10 +1,11 @@
-# embed_assets(<target> <function> <folder>)
+# embed_files(<target> <function> <folder> HEADER <header> TYPE <type> PATTERNS <patterns>)
 #
-# Compiles the pictures, clips and sounds under <folder> into <target>, and defines
-# `std::span<const Platform::Asset> <function>()`, which lists them.
-function(embed_assets target function folder)
-    file(GLOB_RECURSE paths CONFIGURE_DEPENDS RELATIVE ${folder}
-         ${folder}/Art/*.svg ${folder}/Clips/*.json ${folder}/Sounds/*.ogg)
+# Compiles the files under <folder> that match into <target>, and defines `std::span<const <type>> <function>()`,
+# which lists them. <type> is declared in <header>, and is made of two string views: a path and the bytes.
+function(embed_files target function folder)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "HEADER;TYPE" "PATTERNS")
+    list(TRANSFORM arg_PATTERNS PREPEND ${folder}/)
+    file(GLOB_RECURSE paths CONFIGURE_DEPENDS RELATIVE ${folder} ${arg_PATTERNS})
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/${function})
     set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FileToLiteral.cmake)
 
@@ -19,16 +20,16 @@ function(embed_assets target function folder)
     endforeach()
 
     file(CONFIGURE OUTPUT ${generated}/Table.cpp @ONLY CONTENT [[
-#include "platform/Host/Asset.h"
+#include "@arg_HEADER@"
 
 #include <span>
 
-std::span<const Platform::Asset> @function@()
+std::span<const @arg_TYPE@> @function@()
 {
     using namespace std::string_view_literals;
-    static constexpr Platform::Asset ASSETS[] = {
+    static constexpr @arg_TYPE@ FILES[] = {
 @rows@    };
-    return ASSETS;
+    return FILES;
 }
 ]])
     target_sources(${target} PRIVATE ${generated}/Table.cpp)

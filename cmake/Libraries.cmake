@@ -15,9 +15,10 @@ if(NOT EMSCRIPTEN)
     pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
     pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
     pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+    pkg_check_modules(Httpd REQUIRED IMPORTED_TARGET libmicrohttpd)
+    pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 
     # Playing does not need these. Without them there are no tests to run, which fails ./check.
     find_package(GTest QUIET)
     find_package(benchmark QUIET)
-    pkg_check_modules(Httpd QUIET IMPORTED_TARGET libmicrohttpd)
 endif()

@@ -9,9 +9,9 @@ namespace Hosts {
 using namespace Platform;
 
 HeadlessHost::HeadlessHost(const HeadlessSettings& settings)
-    : _http(settings.network ? *settings.network : _realNetwork, settings.patience),
-      _storage(settings.dataDir.empty() ? _temporaryData.emplace().Path() : settings.dataDir),
-      _host{_graphics, _window, _http, _audio, _storage, _currencies, _device, settings.page},
+    : _dataDir(settings.dataDir.empty() ? _temporaryData.emplace().Path() : settings.dataDir),
+      _http(settings.network ? *settings.network : _realNetwork, settings.patience),
+      _storage(_dataDir), _host{_graphics, _window, _http, _audio, _storage, _currencies, _device, settings.page},
       _loop(_host, {settings.assets, settings.seed, START_DATE, settings.isMobile})
 {
     Resize(PixelRect::Covering(Stage::AREA).Size());
@@ -32,7 +32,7 @@ bool HeadlessHost::WaitUntil(const std::function<bool()>& condition, Millis limi
         if (rounds++ < MOST_ROUNDS_AT_ONCE && (_http.Gather() || _loop.NextDeadline() <= Now())) {
             Tick();
         } else if (Now() < end) {
-            _loop.Tick(rounds > MOST_ROUNDS_AT_ONCE ? Now() + 1 : std::min(_loop.NextDeadline(), end));
+            Tick(rounds > MOST_ROUNDS_AT_ONCE ? 1 : std::min(_loop.NextDeadline(), end) - Now());
             rounds = 0;
         } else {
             return false;
@@ -44,7 +44,7 @@ bool HeadlessHost::WaitUntil(const std::function<bool()>& condition, Millis limi
 void HeadlessHost::Stall(Millis span)
 {
     _http.Gather();
-    _loop.Tick(Now() + span);
+    Tick(span);
 }
 
 void HeadlessHost::Send(Input::Any input)

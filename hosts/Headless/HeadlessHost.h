@@ -10,6 +10,8 @@
 #include "platform/EventLoop.h"
 #include "platform/Host/Host.h"
 
+#include <atomic>
+
 namespace Hosts {
 
 struct HeadlessSettings
@@ -51,6 +53,10 @@ public:
     /// The screen, brought up to date.
     Platform::Surface& Picture();
 
+    /// The virtual clock's date, for a server that shares it. Any thread may ask.
+    Platform::Millis Calendar() const { return START_DATE + _now; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
     Platform::EventLoop& Loop() { return _loop; }
     RecordedWindow& Window() { return _window; }
     RecordedAudio& Audio() { return _audio; }
@@ -58,9 +64,11 @@ public:
     std::vector<Platform::HttpRequest> TakeRequests() { return _http.TakeRequests(); }
 
 private:
-    void Tick() { _loop.Tick(Platform::Now()); }
+    void Tick(Platform::Millis span = 0) { _loop.Tick(_now = Platform::Now() + span); }
 
+    std::atomic<Platform::Millis> _now = 0;
     std::optional<TemporaryFolder> _temporaryData;
+    std::filesystem::path _dataDir;
     CairoGraphics _graphics;
     RecordedWindow _window;
     CurlHttp _realNetwork;

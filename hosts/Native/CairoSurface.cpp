@@ -2,6 +2,8 @@
 
 #include "platform/Core/Error.h"
 
+#include <cmath>
+
 namespace Hosts {
 
 using namespace Platform;
@@ -69,7 +71,15 @@ void CairoSurface::Draw(const Surface& source, const Matrix& matrix, double alph
 
 void CairoSurface::DrawSvg(const Asset& svg, Point size, const Matrix& matrix)
 {
-    _svgFiles.Draw(Begin(matrix).get(), svg, size);
+    if (matrix.a >= 0 && matrix.d >= 0)
+        return _svgFiles.Draw(Begin(matrix).get(), svg, size);
+
+    // Under a mirror librsvg fails on whatever has an opacity, so the mirror comes afterwards.
+    const Matrix mirror = Matrix::Scale(std::copysign(1, matrix.a), std::copysign(1, matrix.d))
+                              .Then(Matrix::Shift(matrix.a < 0 ? _size.width : 0, matrix.d < 0 ? _size.height : 0));
+    CairoSurface unmirrored(_size, _svgFiles, _typesetter);
+    _svgFiles.Draw(unmirrored.Begin(matrix.Then(mirror)).get(), svg, size);
+    Draw(unmirrored, mirror, 1, Sampling::Nearest);
 }
 
 void CairoSurface::DrawText(const std::string& text, const Font& font, Color color, const Matrix& matrix)

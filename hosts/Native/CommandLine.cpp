@@ -19,7 +19,7 @@ void AddGameFlags(CLI::App& app, GameFlags& flags)
     app.add_flag("--mobile", flags.isMobile, "Run as on a mobile device");
     app.add_option("--server", flags.server, "The game server's address")->type_name("URL")->check(isAllowed);
     app.add_option("--social", flags.social, "The social network's address")->type_name("URL")->check(isAllowed);
-    app.add_option("--data-dir", flags.dataDir, "Where settings are kept")->type_name("DIR");
+    app.add_option("--data-dir", flags.dataDir, "Where settings and the saved game are kept")->type_name("DIR");
 }
 
 int Run(CLI::App& app, int argc, char** argv, const std::function<int()>& program)

@@ -3,12 +3,18 @@
 #include "main/GameAssets.h"
 #include "main/Main.h"
 #include "platform/Display/Stage.h"
+#include "standin/Server.h"
 
 int main(int argc, char** argv)
 {
     using namespace Hosts;
     return RunGame(argc, argv, [](const GameFlags& flags) {
-        DesktopHost host(GameAssets(), flags.dataDir.empty() ? DefaultDataDir() : flags.dataDir, flags.isMobile);
+        const std::filesystem::path dataDir = flags.dataDir.empty() ? DefaultDataDir() : flags.dataDir;
+        std::optional<StandIn::Server> standIn;
+        if (flags.server.empty())
+            standIn.emplace(StandIn::Settings{dataDir});
+
+        DesktopHost host(GameAssets(), dataDir, flags.isMobile);
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
         host.RunUntilExit();
         return EXIT_SUCCESS;

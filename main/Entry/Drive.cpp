@@ -4,9 +4,11 @@
 #include "main/GameAssets.h"
 #include "main/Main.h"
 #include "platform/Display/Stage.h"
+#include "standin/Server.h"
 
 #include <fstream>
 #include <iostream>
+#include <random>
 
 int main(int argc, char** argv)
 {
@@ -17,6 +19,13 @@ int main(int argc, char** argv)
             throw Platform::Error("Could not read " + flags.script + ".");
 
         HeadlessHost host({GameAssets(), flags.seed, flags.isMobile, flags.dataDir});
+        std::optional<StandIn::Server> standIn;
+        if (flags.server.empty()) {
+            standIn.emplace(StandIn::Settings{.dataDir = host.DataDir(),
+                                              .clock = [&] { return host.Calendar() / 1000; },
+                                              .random = std::mt19937_64(flags.seed)});
+        }
+
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
         Driver driver(host, TidbitEngine::ScreenManager::IsBetweenScreens);
         return driver.Play(flags.script.empty() ? std::cin : file, std::cout, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -85,7 +85,7 @@ int Clip::FrameOf(std::string_view label) const
 
 void Clip::Show(int frame)
 {
-    if (frame < 1 || frame > std::max(static_cast<int>(_definition->frames.size()), 1))
+    if (frame < 1 || frame > FrameCount())
         throw Error(ClassName() + " has no frame " + std::to_string(frame) + ".");
     _frame = frame;
     _shownAt = Now();

@@ -51,6 +51,7 @@ TEST_F(RunTest, EveryClipOfTheGameBuildsAndShowsSomething)
         const auto clip = TheStage().AddChild(Clip::Create(className));
         clip->SetPosition(-clip->OwnBounds().x, -clip->OwnBounds().y);
         clip->SetColors({.redOffset = 255});
+        clip->StopAt((clip->FrameCount() + 1) / 2);
         EXPECT_FALSE(ScreenPixels() == blank);
         clip->RemoveFromParent();
     }
@@ -63,6 +64,20 @@ TEST_F(RunTest, EveryPictureOfTheGameCanBeDrawn)
             PerRun<Renderer>().Flatten(PerRun<ClipLibrary>().Art(*file), {8, 8});
     }
     EXPECT_THAT(TakeLog(), testing::IsEmpty());
+}
+
+TEST_F(ClipTest, ATranslucentPictureCanBeMirrored)
+{
+    Restart({}, {{"Art/Ghost.svg", R"(<svg width="20" height="20"><g opacity=".2">
+                                      <rect width="5" height="5" fill="#fff"/></g></svg>)"}});
+    const auto ghost = TheStage().AddChild(Clip::Create("Ghost"));
+    ghost->SetPosition(20, 20);
+    for (const auto& [x, y] : {std::pair(-1, 1), {1, -1}, {-1, -1}}) {
+        ghost->SetScaleX(x);
+        ghost->SetScaleY(y);
+        EXPECT_EQ(ColorAt(20 + 3 * x, 20 + 3 * y), 0x333333U);
+        EXPECT_EQ(ColorAt(20 + 17 * x, 20 + 17 * y), 0x000000U);
+    }
 }
 
 TEST_F(ClipTest, APictureThatCannotBeDrawnCostsOnlyItself)

@@ -10,3 +10,10 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
+
+# expect <exit code> <pattern for the whole output> <command...>
+expect() {
+    local code=0 output
+    output=$(timeout 60 "${@:3}" 2>&1) || code=$?
+    [[ $code == "$1" && $output == $2 ]] || fail "${*:3} gave $code and: $output"
+}

@@ -1,0 +1,86 @@
+#include "standin/Http/HttpServer.h"
+
+#include <fmt/format.h>
+#include <microhttpd.h>
+
+#include <arpa/inet.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace StandIn {
+namespace {
+
+/// Room for the ids of 5,000 friends in one address.
+constexpr std::size_t MEMORY_PER_CONNECTION = 256 << 10;
+
+const char* MediaType(const std::string& kind)
+{
+    static const std::map<std::string, const char*> TYPES{
+        {".html", "text/html; charset=utf-8"}, {".json", "application/json"}, {".png", "image/png"},
+        {".txt", "text/plain; charset=utf-8"}, {".xml", "application/xml"},
+    };
+    return TYPES.contains(kind) ? TYPES.at(kind) : "application/octet-stream";
+}
+
+/// The socket is made here because the library does not tell why it could not listen.
+int Listen(std::uint16_t port)
+{
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int yes = 1;
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener >= 0 && setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+        bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        listen(listener, SOMAXCONN) == 0)
+        return listener;
+
+    const int error = errno;
+    if (listener >= 0)
+        close(listener);
+    throw std::system_error(error, std::generic_category(), fmt::format("Cannot listen on port {}", port));
+}
+
+MHD_Result AddParameter(void* query, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+                        std::size_t valueSize)
+{
+    static_cast<Query*>(query)->Add({key, keySize}, {value ? value : "", valueSize});
+    return MHD_YES;
+}
+
+MHD_Result Serve(void* handler, MHD_Connection* connection, const char* path, const char* method, const char*,
+                 const char*, std::size_t* uploadSize, void** hasBegun)
+{
+    // Answering before the request is read to its end would close the connection.
+    if (!std::exchange(*hasBegun, handler) || std::exchange(*uploadSize, 0) > 0)
+        return MHD_YES;
+
+    Request request{method, path};
+    MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, AddParameter, &request.query);
+    Reply reply = (*static_cast<HttpServer::Handler*>(handler))(request);
+
+    const std::shared_ptr<MHD_Response> response(
+        MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY),
+        MHD_destroy_response);
+    MHD_add_response_header(response.get(), "Content-Type", MediaType(reply.kind));
+    MHD_add_response_header(response.get(), "Cache-Control", "no-store");
+    return MHD_queue_response(connection, static_cast<unsigned>(reply.status), response.get());
+}
+
+} // namespace
+
+HttpServer::HttpServer(std::uint16_t port, Handler handler) : _handler(std::move(handler))
+{
+    MHD_Daemon* daemon = MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, Serve,
+                                          &_handler, MHD_OPTION_LISTEN_SOCKET, Listen(port),
+                                          MHD_OPTION_CONNECTION_MEMORY_LIMIT, MEMORY_PER_CONNECTION, MHD_OPTION_END);
+    if (!daemon)
+        throw std::runtime_error("The HTTP server did not start.");
+    _daemon.reset(daemon, MHD_stop_daemon);
+}
+
+std::string HttpServer::Address() const
+{
+    return fmt::format("http://127.0.0.1:{}", MHD_get_daemon_info(_daemon.get(), MHD_DAEMON_INFO_BIND_PORT)->port);
+}
+
+} // namespace StandIn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "standin/Scripts/Call.h"
+
+namespace StandIn {
+
+/// In hexadecimal digits.
+constexpr int TOKEN_LENGTH = 32;
+
+/// By a player or by anyone whom the computer runs, whatever the case of its letters.
+bool IsNameTaken(Store& store, const std::string& name);
+
+/// A script that is called for one player, and answers in JSON.
+struct Script
+{
+    /// The parameters that tell who is calling.
+    struct Caller
+    {
+        const char* idKey;
+        const char* tokenKey = nullptr;
+        bool mayBeNew = false;
+    };
+
+    std::string_view name;
+    Caller caller;
+    void (*action)(Call&);                ///< Null when the passing of time does all that is needed.
+    std::vector<std::string_view> blocks; ///< Added to the reply after the action.
+
+    /// To be called inside a transaction.
+    Json Run(const Query& query, Store& store, Time now, const Dice& dice) const;
+};
+
+const Script& FindScript(std::string_view name);
+
+} // namespace StandIn

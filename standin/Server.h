@@ -1,0 +1,51 @@
+#pragma once
+
+#include "standin/Calendar.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace StandIn {
+
+class HttpServer;
+class Store;
+struct Reply;
+struct Request;
+
+Time SystemTime();
+std::uint64_t SystemRandom();
+void LogToConsole(const std::string& line);
+
+/// The functions are called on the server's thread.
+struct Settings
+{
+    std::filesystem::path dataDir;
+    std::uint16_t port = 0; ///< 0 picks a free one.
+    std::function<Time()> clock = SystemTime;
+    std::function<std::uint64_t()> random = SystemRandom;
+    std::function<void(const std::string&)> log = LogToConsole;
+};
+
+/// A game server for local play. It answers on loopback, one request at a time, for as long as it lives.
+class Server
+{
+public:
+    /// Raises an error when the port is taken or the database is damaged.
+    explicit Server(Settings settings);
+    ~Server();
+
+    /// Such as "http://127.0.0.1:8080".
+    std::string Address() const;
+
+private:
+    Reply Answer(const Request& request);
+    Reply Route(const Request& request);
+    Reply RunScript(std::string_view name, const Request& request);
+
+    Settings _settings;
+    std::unique_ptr<Store> _store;
+    std::unique_ptr<HttpServer> _http;
+};
+
+} // namespace StandIn
