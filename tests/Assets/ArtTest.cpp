@@ -71,30 +71,43 @@ TEST_F(ArtTest, SixFightersWithPetsAndNamesFitOnEachSideBetweenTheHeaderAndTheAb
     constexpr double HEADER = 120;
     constexpr double ABILITY_BAR = 90;
     constexpr double NAME = 22;
-    const Rect side{0, HEADER, Stage::AREA.width / 2, Stage::AREA.height - HEADER - ABILITY_BAR};
+    const double half = Stage::AREA.width / 2;
+    const double height = Stage::AREA.height - HEADER - ABILITY_BAR;
 
-    const auto formation = Clip::Create("BattleFormation");
-    formation->SetPosition(formation->Width() / 3, (Stage::AREA.height - formation->Height()) / 2);
-    TheStage().AddChild(formation);
-    ASSERT_EQ(formation->ChildCount(), 6);
     double widestPet = 0;
     for (const std::string& pet : PETS)
         widestPet = std::max(widestPet, Clip::Create(pet)->Width());
 
-    for (const std::string className : {"BattleCat", "Rat", "Goblin", "Knight"}) {
-        const Rect body = Clip::Create(className)->Bounds();
-        const double pet = className == "BattleCat" ? widestPet : 0;
-        std::vector<PixelRect> taken;
-        for (const auto& slot : formation->Children()) {
-            const Rect mark = slot->BoundsIn(TheStage());
-            const PixelRect place =
-                PixelRect::Covering({mark.Center().x - body.width / 2 - pet, mark.y - body.height / 2 - NAME,
-                                     body.width + pet, body.height + NAME});
-            EXPECT_EQ(place.Intersection(PixelRect::Covering(side)), place) << className;
-            for (const PixelRect& other : taken)
-                EXPECT_TRUE(place.Intersection(other).IsEmpty()) << className;
-            taken.push_back(place);
+    for (const bool isDefender : {false, true}) {
+        // The attackers' formation lies a third of its width from the left edge, the defenders' mirrored on the right.
+        const auto formation = TheStage().AddChild(Clip::Create("BattleFormation"));
+        const double third = formation->Width() / 3;
+        formation->SetPosition(isDefender ? Stage::AREA.width - third : third,
+                               (Stage::AREA.height - formation->Height()) / 2);
+        formation->SetScaleX(isDefender ? -1 : 1);
+        ASSERT_EQ(formation->ChildCount(), 6);
+        const PixelRect side = PixelRect::Covering({isDefender ? half : 0, HEADER, half, height});
+
+        for (const std::string className : {"BattleCat", "Rat", "Goblin", "Knight"}) {
+            SCOPED_TRACE(className + (isDefender ? " defending" : " attacking"));
+            const Rect body = Clip::Create(className)->Bounds();
+            const double pet = className == "BattleCat" ? widestPet : 0;
+            std::vector<PixelRect> taken;
+            for (const auto& slot : formation->Children()) {
+                const Rect mark = slot->BoundsIn(TheStage());
+                const double left = mark.Center().x - body.width / 2;
+                const double top = mark.y - body.height / 2;
+                // An attacker's pet stands behind it; a defender's is put its own width right of the fighter's left.
+                const Rect petPlace{isDefender ? left + pet : left - pet, top, pet, body.height};
+                const PixelRect place = PixelRect::Covering({left, top - NAME, body.width, body.height + NAME})
+                                            .Union(PixelRect::Covering(petPlace));
+                EXPECT_EQ(place.Intersection(side), place);
+                for (const PixelRect& other : taken)
+                    EXPECT_TRUE(place.Intersection(other).IsEmpty());
+                taken.push_back(place);
+            }
         }
+        formation->RemoveFromParent();
     }
 }
 

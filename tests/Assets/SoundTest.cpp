@@ -62,8 +62,21 @@ private:
 TEST_F(SoundTest, EverySoundIsHeardAndNeitherClipsNorClicks)
 {
     const std::set<std::string_view> songs{"Mobster", "FightBreaksOut"};
+    const std::set<std::string_view> effects{
+        "LevelUpFx",         "MenuSelectionClick", "PagingBtnClick", "ButtonClick",      "CloseButtonClick",
+        "ConfirmBtnClicked", "HelpButtonClick",    "CatDeath",       "HealFX",           "UpperCut",
+        "HighKick",          "RoundKick",          "SpinKick",       "ComboPunch",       "GunShots",
+        "BulletHit",         "FireBallFX",         "FireBallBurst",  "GrenadeExplosion", "PowerUpFX",
+        "ShieldFX",          "CollectShiny",       "BuyGoldFishFX",  "RatBite",          "GoblinPunch",
+        "KnightSwing",       "RatDeath",           "GoblinDeath",    "KnightDeath",      "BomberFlyBy",
+        "BombWhistle",       "BombExplosion"};
     const Assets::Index& sounds = Assets::Current().SoundClasses();
-    EXPECT_EQ(sounds.size(), songs.size() + 32);
+    std::set<std::string_view> names;
+    std::ranges::transform(sounds, std::inserter(names, names.end()), [](const auto& sound) { return sound.first; });
+    std::set<std::string_view> expected = effects;
+    expected.insert(songs.begin(), songs.end());
+    EXPECT_EQ(effects.size(), 32);
+    EXPECT_EQ(names, expected);
 
     for (const auto& [name, file] : sounds) {
         SCOPED_TRACE(name);
