@@ -1,6 +1,8 @@
 #include "platform/Data/Xml.h"
 #include "tests/Support/StandInTest.h"
 
+#include <regex>
+
 namespace Tests {
 namespace {
 
@@ -16,6 +18,17 @@ protected:
         for (const Json& row : rows)
             values.insert(row.at(key));
         return values;
+    }
+
+    /// The English texts by key.
+    std::map<std::string, std::string> EnglishTexts()
+    {
+        const auto locale =
+            Platform::XmlElement::Parse(Fetch({Address() + "/FaceBook/PurrweedBosswick/LocaleXML/en.xml"}).body);
+        std::map<std::string, std::string> texts;
+        for (const Platform::XmlElement& entry : locale.Child("locale").children)
+            texts.emplace(entry.attributes["id"].ToText(), entry.Child("content").text);
+        return texts;
     }
 };
 
@@ -84,6 +97,74 @@ TEST_F(CatalogueTest, EveryKeyThatARowNamesHasAText)
                 EXPECT_THAT(Column(rows, field), IsSubsetOf(keys));
             }
         }
+    }
+}
+
+TEST_F(CatalogueTest, EveryKeyOfTheGameHasAText)
+{
+    // The keys that the game's own screens and windows look up.
+    // clang-format off
+    static const char* const KEYS[] = {
+        "WelcomeText", "NameTakenText", "GatheringResourcesText", "LoadingText", "ChooseCharacterText", "WantedText",
+        "CurrencyFormat", "EnterNameText", "GoldfishText", "ConfirmText", "LvlText", "HPText", "STAText", "EXPText",
+        "MaxText", "CashText", "CashFormat", "StatsBtnText", "RenameBtnText", "HealthText", "StaminaText", "AttackText",
+        "AtkText", "DefenseText", "DefText", "SkillPointsText", "SaveSettingsText", "ResetText", "ResetConfirmText",
+        "RenameConfirmText", "FinishCooldownConfirmText", "BuySquadMemberConfirmText", "FinishHarvestConfirmText",
+        "BuyPotionConfirmText", "UpgradeEmpiresConfirmText", "AddRaidAttemptsConfirmText", "LeaveJailConfirmText",
+        "PetUnlockConfirmText", "ExtraGainText", "GoldfishAmtFormat", "PurrweedAmtFormat", "ProductionText",
+        "AutoRefillPotionsText", "ProduceText", "OwnedText", "LevelUnlockedText", "UnlockedText", "NotEnoughCashText",
+        "NotEnoughGoldfishText", "CooldownText", "FinishCooldownFormat", "HarvestTimeText", "TimeFormatText",
+        "DaysText", "HoursText", "MinutesText", "SecondsText", "PopularText", "SaleText", "PriceFormat", "SellText",
+        "BuyText", "BuyAllText", "NameFormat", "StaminaShopText", "StaminaPoolText", "NoPurrweedText",
+        "NotEnoughStaminaText", "LevelUpText", "BattleDataText", "VictoryText", "DefeatText", "EnemiesText",
+        "MusicText", "SFXText", "FullscreenText", "MissionsText", "HelpText", "StatsHelpText", "SettingsHelpText",
+        "EmpireHelpText", "FarmToolsHelpText", "BuyPotionsHelpText", "WeaponsHelpText", "BattleHelpText",
+        "GuantletHelpText", "WorldMapHelpText", "SelectSquadMemberHelpText", "CopRiskHelpText", "JailHelpText",
+        "DailyRewardsHelpText", "RaidsHelpText", "PetsHelpText", "SquadMembersText", "SelectText", "InviteText",
+        "InviteRequestText", "OutOfLevelRangeText", "ShareLevelRequestText", "QuantityText", "CopsOnToYouText",
+        "FleeText", "FleeResultsText", "JailText", "TimeLeftInJailText", "GetOutNowText", "CatFightText",
+        "DamageFormat", "AttemptsText", "GoText", "ContinueText", "ResultsText", "NewsResultsText", "RankUpText",
+        "RankRewardsText", "YourRankText", "ClaimText", "ClaimAllText", "RankText", "UnRankedText", "CheckInText",
+        "CheckInButtonText", "AlreadyCheckedInText", "DateFormat", "LotteryText", "DrawingDateText", "PastWinnerText",
+        "JackpotText", "TotalEntriesText", "EntryFeeText", "EntryText", "SendText", "ItemsText", "SentYouText",
+        "RewardsAmountFormat", "RewardsBtnText", "CheckInBtnText", "StaminaShopBtnText", "LotteryBtnText",
+        "NewsBtnText", "MailBtnText", "ShopBtnText", "EmpireBtnText", "FarmBtnText", "WorldBtnText", "RaidsBtnText",
+        "BattleBtnText", "GuantletBtnText", "WeaponsBtnText", "PetsBtnText", "WaveText", "CreditsText",
+        "GameCreditsText", "EquipText", "PetHealText", "OkText", "SweetText", "TutorialStartText",
+    };
+    // clang-format on
+    const auto texts = EnglishTexts();
+    for (const char* key : KEYS)
+        EXPECT_TRUE(texts.contains(key)) << key;
+}
+
+TEST_F(CatalogueTest, EveryTextHasThePlaceholdersThatItsCallerFills)
+{
+    // How many values the caller of each text puts in, from {0} on. Every other text takes none.
+    // clang-format off
+    std::map<std::string, int> fills{
+        {"NameTakenText", 1}, {"ResetConfirmText", 1}, {"RenameConfirmText", 1}, {"LeaveJailConfirmText", 1},
+        {"BuySquadMemberConfirmText", 1}, {"NotEnoughStaminaText", 1}, {"ShareLevelRequestText", 1},
+        {"FinishCooldownConfirmText", 2}, {"FinishHarvestConfirmText", 2}, {"BuyPotionConfirmText", 2},
+        {"AddRaidAttemptsConfirmText", 2}, {"PetUnlockConfirmText", 2},
+        {"UpgradeEmpiresConfirmText", 3}, {"FleeResultsText", 3}, {"NewsResultsText", 3},
+    };
+    // clang-format on
+    SignUp();
+    const Json data = GameData();
+    for (const Json& task : data["DailyRewards"])
+        fills[task["name_id"].get<std::string>()] = 1; // the goal
+
+    const std::regex placeholder{R"(\{(\d+)\})"};
+    const std::sregex_iterator end;
+    for (const auto& [key, text] : EnglishTexts()) {
+        std::set<int> found;
+        for (std::sregex_iterator match{text.begin(), text.end(), placeholder}; match != end; ++match)
+            found.insert(std::stoi((*match)[1].str()));
+        std::set<int> expected;
+        for (int index = 0; index < (fills.contains(key) ? fills.at(key) : 0); ++index)
+            expected.insert(index);
+        EXPECT_EQ(found, expected) << key << ": " << text;
     }
 }
 
