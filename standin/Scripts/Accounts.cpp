@@ -36,6 +36,7 @@ void CreateAccount(Call& call)
         return;
 
     Require(!player.Exists(), Status::NotNow, "That account exists already.");
+    Require(!IsTownsfolksId(player.id), Status::NotNow, "That id belongs to a cat of the town.");
     TakeName(call);
     player.cat = cat;
     player.token = NewToken(call.dice);

@@ -4,6 +4,7 @@
 #include "standin/Scripts/Actions.h"
 #include "standin/Scripts/Blocks.h"
 
+#include <array>
 #include <strings.h>
 
 namespace StandIn {
@@ -93,15 +94,25 @@ Player Identify(const Script::Caller& caller, const Query& query, Store& store, 
     return {*account};
 }
 
+/// Whether one of the cats that the computer runs is so.
+template <class P>
+bool IsTownsfolk(const P& isSo)
+{
+    return std::ranges::any_of(std::array{&Catalogue().rivals, &Catalogue().friends, &Catalogue().bosses},
+                               [&](const Table* townsfolk) { return std::ranges::any_of(townsfolk->Rows(), isSo); });
+}
+
 } // namespace
 
 bool IsNameTaken(Store& store, const std::string& name)
 {
-    const auto isIn = [&](const Table& townsfolk) {
-        return std::ranges::any_of(townsfolk.Rows(),
-                                   [&](const Row& row) { return !strcasecmp(row.Text("name").c_str(), name.c_str()); });
-    };
-    return store.HasName(name) || isIn(Catalogue().rivals) || isIn(Catalogue().friends) || isIn(Catalogue().bosses);
+    return store.HasName(name) ||
+           IsTownsfolk([&](const Row& row) { return !strcasecmp(row.Text("name").c_str(), name.c_str()); });
+}
+
+bool IsTownsfolksId(const std::string& id)
+{
+    return IsTownsfolk([&](const Row& row) { return std::to_string(row.GetId()) == id; });
 }
 
 Json Script::Run(const Query& query, Store& store, Time now, const Dice& dice) const

@@ -9,6 +9,8 @@ constexpr int TOKEN_LENGTH = 32;
 
 /// By a player or by anyone whom the computer runs, whatever the case of its letters.
 bool IsNameTaken(Store& store, const std::string& name);
+/// Whether a cat that the computer runs has this id, which no account may then have.
+bool IsTownsfolksId(const std::string& id);
 
 /// A script that is called for one player, and answers in JSON.
 struct Script

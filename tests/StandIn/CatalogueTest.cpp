@@ -55,7 +55,7 @@ TEST_F(CatalogueTest, EveryPictureOfTheGameHasItsRow)
     EXPECT_EQ(covered, UINT32_MAX);
 }
 
-TEST_F(CatalogueTest, EveryWaveAndBossCanBeFought)
+TEST_F(CatalogueTest, EveryRaidReachesWaveHundredAndEveryGauntletHasItsBosses)
 {
     SignUp();
     Edit([](StandIn::Account& account) { account.level = 100; });

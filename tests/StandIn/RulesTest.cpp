@@ -39,6 +39,7 @@ TEST_F(RulesTest, WhatTheRulesForbidIsRefusedAndChangesNothing)
         {"ResetStats", {{"token", std::string(32, 'a')}}, 403, rich},
         {"InsertAccount", {{"name", "Other"}, {"catFK", "1"}}, 409},
         {"InsertAccount", {{"id", "501"}, {"name", "tOM"}, {"catFK", "1"}}, 409},
+        {"InsertAccount", {{"id", "2001"}, {"name", "Other"}, {"catFK", "1"}}, 409},
         {"InsertAccount", {{"id", "501"}, {"name", "Other"}, {"catFK", "29"}}, 404},
         {"AccountRename", {{"name", "scarpaw"}}, 409, rich},
         {"AccountRename", {{"name", "Sixteen letters1"}}, 400, rich},
