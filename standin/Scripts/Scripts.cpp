@@ -94,12 +94,12 @@ Player Identify(const Script::Caller& caller, const Query& query, Store& store, 
     return {*account};
 }
 
-/// Whether one of the cats that the computer runs is so.
+/// Whether any of the cats that the computer runs passes the test.
 template <class P>
-bool IsTownsfolk(const P& isSo)
+bool IsTownsfolk(const P& passes)
 {
     return std::ranges::any_of(std::array{&Catalogue().rivals, &Catalogue().friends, &Catalogue().bosses},
-                               [&](const Table* townsfolk) { return std::ranges::any_of(townsfolk->Rows(), isSo); });
+                               [&](const Table* townsfolk) { return std::ranges::any_of(townsfolk->Rows(), passes); });
 }
 
 } // namespace
