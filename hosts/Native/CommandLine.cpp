@@ -1,5 +1,6 @@
 #include "hosts/Native/CommandLine.h"
 
+#include "platform/Core/Configuration.h"
 #include "platform/Net/Url.h"
 
 #include <CLI/CLI.hpp>
@@ -57,6 +58,18 @@ int RunDriver(int argc, char** argv, const std::function<int(const DriverFlags&)
     app.add_option("--seed", flags.seed, "The same seed repeats a run exactly")->type_name("N");
     app.add_option("SCRIPT", flags.script, "One command a line; standard input if none")->check(CLI::ExistingFile);
     return Run(app, argc, argv, [&] { return program(flags); });
+}
+
+void SetAddresses(const GameFlags& flags, const std::string& standInAddress)
+{
+    const auto withoutSlash = [](std::string address) {
+        while (address.ends_with('/'))
+            address.pop_back();
+        return address;
+    };
+    auto& configuration = Platform::Configuration::Current();
+    configuration.serverAddress = withoutSlash(flags.server.empty() ? standInAddress : flags.server);
+    configuration.socialAddress = flags.social.empty() ? configuration.serverAddress : withoutSlash(flags.social);
 }
 
 std::filesystem::path DefaultDataDir()

@@ -27,6 +27,9 @@ struct DriverFlags : GameFlags
 int RunGame(int argc, char** argv, const std::function<int(const GameFlags&)>& program);
 int RunDriver(int argc, char** argv, const std::function<int(const DriverFlags&)>& program);
 
+/// Tells the run where its servers are: where the flags say, or else at the stand-in.
+void SetAddresses(const GameFlags& flags, const std::string& standInAddress);
+
 /// Where a player's data lives unless the command line says otherwise.
 std::filesystem::path DefaultDataDir();
 

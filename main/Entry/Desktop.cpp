@@ -15,6 +15,7 @@ int main(int argc, char** argv)
             standIn.emplace(StandIn::Settings{dataDir});
 
         DesktopHost host(GameAssets(), dataDir, flags.isMobile);
+        SetAddresses(flags, standIn ? standIn->Address() : "");
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
         host.RunUntilExit();
         return EXIT_SUCCESS;

@@ -25,6 +25,7 @@ int main(int argc, char** argv)
                                               .clock = [&] { return host.Calendar() / 1000; },
                                               .random = std::mt19937_64(flags.seed)});
         }
+        SetAddresses(flags, standIn ? standIn->Address() : "");
 
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
         Driver driver(host, TidbitEngine::ScreenManager::IsBetweenScreens);
