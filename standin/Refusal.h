@@ -9,6 +9,7 @@ enum class Status
 {
     Ok = 200,
     Malformed = 400,
+    Unsigned = 401,
     TooDear = 402,
     Forbidden = 403,
     Unknown = 404,

@@ -3,6 +3,7 @@
 #include "standin/Files.h"
 #include "standin/Http/HttpServer.h"
 #include "standin/Scripts/Scripts.h"
+#include "standin/Social/Network.h"
 
 #include <algorithm>
 #include <iostream>
@@ -89,6 +90,9 @@ Reply Server::Answer(const Request& request)
 
 Reply Server::Route(const Request& request)
 {
+    Require(request.isWhole, Status::Malformed, "The request is too long.");
+    if (Social::Serves(request.path))
+        return AskNetwork(request);
     Require(request.method == "GET", Status::WrongMethod, "Only GET is served.");
     std::string_view name = request.path;
     if (!name.starts_with(SCRIPT_FOLDER) || !name.ends_with(SCRIPT_ENDING))
@@ -113,6 +117,18 @@ Reply Server::RunScript(std::string_view name, const Request& request)
         reply.body = FindScript(name).Run(request.query, *_store, _settings.clock(), Dice(_settings.random)).dump();
     });
     return reply;
+}
+
+Reply Server::AskNetwork(const Request& request)
+{
+    try {
+        Json answer;
+        _store->Transact(
+            [&] { answer = Social::Answer(request, *_store, _settings.clock(), Dice(_settings.random), Address()); });
+        return {Status::Ok, ".json", answer.dump()};
+    } catch (const Refusal& refusal) {
+        return {refusal.status, ".json", Social::Refused(refusal).dump()};
+    }
 }
 
 } // namespace StandIn

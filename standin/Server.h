@@ -42,6 +42,7 @@ private:
     Reply Answer(const Request& request);
     Reply Route(const Request& request);
     Reply RunScript(std::string_view name, const Request& request);
+    Reply AskNetwork(const Request& request);
 
     Settings _settings;
     std::unique_ptr<Store> _store;

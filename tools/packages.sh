@@ -12,7 +12,7 @@ CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     clang-format emscripten
     libgtest-dev libgmock-dev libbenchmark-dev openssl fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick librsvg2-bin
 )
 
 install_missing() {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <sstream>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -13,6 +15,7 @@ namespace {
 
 /// Room for the ids of 5,000 friends in one address.
 constexpr std::size_t MEMORY_PER_CONNECTION = 256 << 10;
+constexpr std::size_t LONGEST_FORM = MEMORY_PER_CONNECTION;
 
 const char* MediaType(const std::string& kind)
 {
@@ -47,15 +50,64 @@ MHD_Result AddParameter(void* query, MHD_ValueKind, const char* key, std::size_t
     return MHD_YES;
 }
 
+std::string Unescape(std::string text)
+{
+    std::ranges::replace(text, '+', ' ');
+    text.resize(MHD_http_unescape(text.data()));
+    return text;
+}
+
+/// A URL-encoded body: its parameters go with those of the address, which win.
+void AddForm(const std::string& form, Query& query)
+{
+    std::istringstream pairs(form);
+    for (std::string pair; std::getline(pairs, pair, '&');) {
+        const std::size_t equals = pair.find('=');
+        if (!pair.empty())
+            query.Add(Unescape(pair.substr(0, equals)),
+                      equals == std::string::npos ? "" : Unescape(pair.substr(equals + 1)));
+    }
+}
+
+bool IsForm(MHD_Connection* connection)
+{
+    const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
+    return type && std::string_view(type).starts_with(MHD_HTTP_POST_ENCODING_FORM_URLENCODED);
+}
+
+/// What has come of a request's body.
+struct Upload
+{
+    std::string form;
+    bool isWhole = true;
+};
+
+void Forget(void*, MHD_Connection*, void** upload, MHD_RequestTerminationCode)
+{
+    delete static_cast<Upload*>(std::exchange(*upload, nullptr));
+}
+
 MHD_Result Serve(void* handler, MHD_Connection* connection, const char* path, const char* method, const char*,
-                 const char*, std::size_t* uploadSize, void** hasBegun)
+                 const char* data, std::size_t* uploadSize, void** context)
 {
     // Answering before the request is read to its end would close the connection.
-    if (!std::exchange(*hasBegun, handler) || std::exchange(*uploadSize, 0) > 0)
+    if (!*context) {
+        *context = new Upload;
         return MHD_YES;
+    }
+    auto& upload = *static_cast<Upload*>(*context);
+    if (const std::size_t size = std::exchange(*uploadSize, 0); size > 0) {
+        upload.isWhole = upload.isWhole && upload.form.size() + size <= LONGEST_FORM;
+        if (upload.isWhole)
+            upload.form.append(data, size);
+        return MHD_YES;
+    }
 
     Request request{method, path};
     MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, AddParameter, &request.query);
+    if (IsForm(connection))
+        AddForm(upload.form, request.query);
+    request.isWhole = upload.isWhole;
     Reply reply = (*static_cast<HttpServer::Handler*>(handler))(request);
 
     const std::shared_ptr<MHD_Response> response(
@@ -70,9 +122,10 @@ MHD_Result Serve(void* handler, MHD_Connection* connection, const char* path, co
 
 HttpServer::HttpServer(std::uint16_t port, Handler handler) : _handler(std::move(handler))
 {
-    MHD_Daemon* daemon = MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, Serve,
-                                          &_handler, MHD_OPTION_LISTEN_SOCKET, Listen(port),
-                                          MHD_OPTION_CONNECTION_MEMORY_LIMIT, MEMORY_PER_CONNECTION, MHD_OPTION_END);
+    MHD_Daemon* daemon =
+        MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, Serve, &_handler,
+                         MHD_OPTION_LISTEN_SOCKET, Listen(port), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                         MEMORY_PER_CONNECTION, MHD_OPTION_NOTIFY_COMPLETED, Forget, nullptr, MHD_OPTION_END);
     if (!daemon)
         throw std::runtime_error("The HTTP server did not start.");
     _daemon.reset(daemon, MHD_stop_daemon);

@@ -14,7 +14,8 @@ struct Request
 {
     std::string method;
     std::string path;
-    Query query;
+    Query query;         ///< From the address, and from a URL-encoded body.
+    bool isWhole = true; ///< False when the body was too long to be kept.
 };
 
 struct Reply

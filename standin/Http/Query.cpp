@@ -21,6 +21,15 @@ void Expect(bool condition, const std::string& key, const std::string& expected)
     Require(condition, Status::Malformed, fmt::format("The parameter {} must be {}.", key, expected));
 }
 
+std::vector<std::string> Split(const std::string& list)
+{
+    std::vector<std::string> items;
+    std::istringstream text(list);
+    for (std::string item; std::getline(text, item, ',');)
+        items.push_back(std::move(item));
+    return items;
+}
+
 } // namespace
 
 bool IsControl(char character)
@@ -69,10 +78,18 @@ bool Query::Flag(const std::string& key) const
 
 std::set<std::string> Query::List(const std::string& key) const
 {
-    std::set<std::string> items;
-    std::istringstream text(Raw(key));
-    for (std::string item; std::getline(text, item, ',');)
-        items.insert(item);
+    const std::vector<std::string> items = Split(Raw(key));
+    return {items.begin(), items.end()};
+}
+
+std::vector<std::string> Query::Items(const std::string& key) const
+{
+    std::vector<std::string> items;
+    for (std::string& item : Split(Raw(key))) {
+        Expect(!item.empty() && utf8::is_valid(item), key, "a list of words between commas");
+        if (std::ranges::find(items, item) == items.end())
+            items.push_back(std::move(item));
+    }
     return items;
 }
 

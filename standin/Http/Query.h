@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace StandIn {
 
@@ -14,6 +15,10 @@ class Query
 {
 public:
     void Add(std::string key, std::string value) { _values.emplace(std::move(key), std::move(value)); }
+
+    bool Has(const std::string& key) const { return _values.contains(key); }
+    /// As it was sent, or null when it was not.
+    const std::string* Find(const std::string& key) const { return Has(key) ? &_values.at(key) : nullptr; }
 
     /// Valid UTF-8, and not empty.
     const std::string& Text(const std::string& key) const;
@@ -28,6 +33,8 @@ public:
 
     /// The items between the commas; there may be none.
     std::set<std::string> List(const std::string& key) const;
+    /// The same in their order, each once; none may be empty.
+    std::vector<std::string> Items(const std::string& key) const;
 
 private:
     const std::string& Raw(const std::string& key) const;

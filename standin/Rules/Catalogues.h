@@ -19,6 +19,7 @@ struct Catalogues
     Table holdings{"EmpireItems"};
     Table levels{"Levels"};
     Table packs{"ShopItems"};
+    Table people{"People"}; ///< Of the social network.
     Table pets{"Pets"};
     Table potions{"PotionItems"};
     Table raids{"Raids"};

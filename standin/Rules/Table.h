@@ -20,6 +20,7 @@ public:
     Amount operator[](const char* key) const { return Field(key); }
     double Real(const char* key) const { return Field(key); }
     std::string Text(const char* key) const { return Field(key); }
+    const Json& At(const char* key) const { return Field(key); }
 
     /// What the game sees, with the player's own fields laid over it.
     Json Shown(const Json& own = Json::object()) const;

@@ -5,15 +5,6 @@
 namespace StandIn::Actions {
 namespace {
 
-std::string NewToken(const Dice& dice)
-{
-    constexpr std::string_view DIGITS = "0123456789abcdef";
-    std::string token;
-    while (token.size() < TOKEN_LENGTH)
-        token += DIGITS[dice.Roll(0, DIGITS.size() - 1)];
-    return token;
-}
-
 void TakeName(Call& call)
 {
     Require(!IsNameTaken(call.store, call.query.Name()), Status::NotNow, "That name is taken.");

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "standin/Rules/Token.h"
 #include "standin/Scripts/Call.h"
 
 namespace StandIn {
-
-/// In hexadecimal digits.
-constexpr int TOKEN_LENGTH = 32;
 
 /// By a player or by anyone whom the computer runs, whatever the case of its letters.
 bool IsNameTaken(Store& store, const std::string& name);

@@ -16,10 +16,13 @@ const Row& OwnedPet(const Call& call)
     return pet;
 }
 
-/// No money changes hands here, so the game's word for a payment is enough. A repeat is answered like the first.
-void Credit(Call& call, std::string_view shop, const std::string& paymentId, bool isPaid)
+/// The payment must be on record as the social network's or the store's sale of that pack to this player. A repeat
+/// is answered like the first.
+void Credit(Call& call, std::string_view shop, const std::string& paymentId, bool isPaid,
+            const std::function<bool(const std::string& pack)>& isSold)
 {
     const Row& pack = call.Chosen(Catalogue().packs, "itemId");
+    Require(isSold(std::to_string(pack.GetId())), Status::Forbidden, "That payment is not on record for that pack.");
     Require(isPaid, Status::TooDear, "That payment did not go through.");
     if (call.store.RecordPayment(shop, paymentId))
         call.player.Receive({.goldfish = pack["amount"]});
@@ -74,15 +77,23 @@ void EquipPet(Call& call)
     call.player.pet = OwnedPet(call).GetId();
 }
 
+/// The account's id is the player's on the social network.
 void CreditWebPayment(Call& call)
 {
-    Credit(call, "web", call.query.Word("paymentId"), call.query.Word("status") == "completed");
+    const std::string& paymentId = call.query.Word("paymentId");
+    const std::optional<WebSale> sale = call.store.GetWebSales().Find(paymentId);
+    Credit(call, "web", paymentId, call.query.Word("status") == "completed",
+           [&](const std::string& pack) { return sale && sale->user == call.player.id && sale->pack == pack; });
 }
 
 void CreditStorePayment(Call& call)
 {
     constexpr std::string_view PURCHASED = "0";
-    Credit(call, "store", call.query.Word("orderId"), call.query.Word("purchaseState") == PURCHASED);
+    const std::string& orderId = call.query.Word("orderId");
+    const std::optional<StorePurchase> purchase = call.store.GetStorePurchases().Find(call.query.Word("purchaseToken"));
+    Credit(call, "store", orderId, call.query.Word("purchaseState") == PURCHASED, [&](const std::string& pack) {
+        return purchase && purchase->user == call.player.id && purchase->itemId == pack && purchase->orderId == orderId;
+    });
 }
 
 } // namespace StandIn::Actions

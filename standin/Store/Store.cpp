@@ -45,7 +45,13 @@ Store::Store(const std::filesystem::path& dataDir)
             _database->Run("CREATE TABLE IF NOT EXISTS accounts"
                            " (id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, state TEXT NOT NULL)");
             _database->Run("CREATE TABLE IF NOT EXISTS payments (shop TEXT, id TEXT, PRIMARY KEY (shop, id))");
+            SignIns::MakeTable(*_database);
+            WebSales::MakeTable(*_database);
+            StorePurchases::MakeTable(*_database);
         });
+        _signIns.emplace(*_database);
+        _webSales.emplace(*_database);
+        _storePurchases.emplace(*_database);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot use the saved game {}: {}. It was left as it is.", file.string(), error.what()));

@@ -2,12 +2,16 @@
 
 #include "standin/Store/Account.h"
 #include "standin/Store/Database.h"
+#include "standin/Store/SignIns.h"
+#include "standin/Store/StorePurchases.h"
+#include "standin/Store/WebSales.h"
 
 #include <optional>
 
 namespace StandIn {
 
-/// The accounts, and the payments that have been credited.
+/// The accounts and the payments that have been credited; and for the social network and the app store, who has
+/// signed in and what they bought.
 class Store
 {
 public:
@@ -26,10 +30,17 @@ public:
     /// False when it was on record already.
     bool RecordPayment(std::string_view shop, const std::string& paymentId);
 
+    SignIns& GetSignIns() { return *_signIns; }
+    WebSales& GetWebSales() { return *_webSales; }
+    StorePurchases& GetStorePurchases() { return *_storePurchases; }
+
 private:
     void Inspect();
 
     std::optional<Database> _database;
+    std::optional<SignIns> _signIns;
+    std::optional<WebSales> _webSales;
+    std::optional<StorePurchases> _storePurchases;
 };
 
 } // namespace StandIn

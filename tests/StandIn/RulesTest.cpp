@@ -123,9 +123,9 @@ TEST_F(RulesTest, WhatTheRulesForbidIsRefusedAndChangesNothing)
 
 TEST_F(RulesTest, ARequestThatIsRepeatedOrHasBecomeNeedlessIsAnsweredAndChangesNothing)
 {
-    const Parameters web{{"accountId", PLAYER}, {"paymentId", "A"}, {"status", "completed"}, {"itemId", "1"}};
-    const Parameters store{
-        {"accountId", PLAYER}, {"accountToken", _token}, {"orderId", "B"}, {"purchaseState", "0"}, {"itemId", "1"}};
+    SignInSocially();
+    const Parameters web = PayOnTheWeb("1");
+    Parameters store = PayInTheStore("1");
     Ask("InsertFacebookTransaction", web);
     Ask("InsertPlayStoreTransaction", store);
     Ask("UpdateSquadMembers", {{"memberId", "1001"}, {"unlockId", "1"}, {"friendsIds", FRIENDS}});

@@ -61,7 +61,8 @@ TEST_F(ServerTest, TheTokenIsInNoLogAndInNoFileThatOthersCanRead)
 TEST_F(ServerTest, AFailureHalfWayThroughAnActionUndoesIt)
 {
     SignUp();
-    const Parameters payment{{"accountId", PLAYER}, {"paymentId", "A"}, {"status", "completed"}, {"itemId", "1"}};
+    SignInSocially();
+    const Parameters payment = PayOnTheWeb("1");
     const std::int64_t goldfish = Stat("goldFish");
     StandIn::Database database(File());
     database.Run("CREATE TRIGGER full BEFORE UPDATE ON accounts BEGIN SELECT RAISE(FAIL, 'disk full'); END");

@@ -227,11 +227,16 @@ void TourTest::FollowTheTutorial()
 
 void TourTest::Spend()
 {
-    Visit("InsertFacebookTransaction",
-          {{"accountId", PLAYER}, {"paymentId", "9"}, {"status", "completed"}, {"itemId", "3"}},
+    // Only what the server reads: the rest of the game's record may be spoilt at no cost.
+    const auto checked = [](Parameters payment, const std::string& keys) {
+        std::erase_if(payment, [&](const auto& parameter) { return !Words(keys).contains(parameter.first); });
+        return payment;
+    };
+    SignInSocially();
+    Visit("InsertFacebookTransaction", checked(PayOnTheWeb("3"), "accountId paymentId status itemId"),
           "AccountStats DailyRewards");
     Visit("InsertPlayStoreTransaction",
-          {{"accountId", PLAYER}, {"accountToken", _token}, {"orderId", "9"}, {"purchaseState", "0"}, {"itemId", "4"}},
+          checked(PayInTheStore("4"), "accountId accountToken orderId purchaseState purchaseToken itemId"),
           "AccountStats DailyRewards");
     const Json data = GameData();
     EXPECT_EQ(Change("goldFish"), int(data["ShopItems"][2]["amount"]) + int(data["ShopItems"][3]["amount"]));

@@ -65,6 +65,57 @@ StandInTest::Json StandInTest::Ask(const std::string& script, const Parameters& 
     return Json::parse(reply.body);
 }
 
+HttpReply StandInTest::NetworkReply(const std::string& method, const std::string& path, Parameters parameters)
+{
+    parameters.insert({"access_token", _socialToken});
+    Record fields;
+    for (const auto& [key, value] : parameters)
+        fields.Set(key, value);
+    return Fetch(Url::Request(Address() + path, fields, method));
+}
+
+StandInTest::Json StandInTest::AskNetwork(const std::string& method, const std::string& path,
+                                          const Parameters& parameters)
+{
+    const HttpReply reply = NetworkReply(method, path, parameters);
+    if (reply.status != 200)
+        throw std::runtime_error(path + " gave " + std::to_string(reply.status) + ": " + reply.body + reply.error);
+    return Json::parse(reply.body);
+}
+
+void StandInTest::SignInSocially(const std::string& granted)
+{
+    _socialToken = AskNetwork("POST", "/social/signin",
+                              {{"app_id", "1"}, {"scope", "public_profile,user_friends"}, {"granted", granted}})
+                       .at("access_token");
+}
+
+StandInTest::Parameters StandInTest::PayOnTheWeb(const std::string& pack)
+{
+    const Json paid = AskNetwork("POST", "/social/dialog/pay",
+                                 {{"action", "purchaseitem"},
+                                  {"request_id", "Tue10:00GMT+01002026 " + pack + " 1"},
+                                  {"product", Address() + "/php/PurrweedBosswick/og/OGGoldfish.html"}});
+    return {{"paymentId", paid.at("payment_id")}, {"amount", paid.at("amount")}, {"currency", paid.at("currency")},
+            {"status", paid.at("status")},        {"accountId", PLAYER},         {"itemId", pack},
+            {"requestId", paid.at("request_id")}};
+}
+
+StandInTest::Parameters StandInTest::PayInTheStore(const std::string& pack)
+{
+    const Json bought = AskNetwork("POST", "/store/purchases", {{"item_id", pack}, {"item_type", "inapp"}});
+    AskNetwork("POST", "/store/consume", {{"item_id", pack}});
+    return {{"accountId", PLAYER},
+            {"orderId", bought.at("orderId")},
+            {"itemId", bought.at("itemId")},
+            {"itemType", bought.at("itemType")},
+            {"purchaseState", std::to_string(int(Json::parse(std::string(bought.at("jsonData")))["purchaseState"]))},
+            {"purchaseTime", std::to_string(std::int64_t(bought.at("purchaseTime")))},
+            {"purchaseToken", bought.at("purchaseToken")},
+            {"signature", bought.at("signature")},
+            {"accountToken", _token}};
+}
+
 void StandInTest::SignUp(const std::string& name)
 {
     _token = Ask("InsertAccount", {{"name", name}, {"catFK", "3"}})["Account"][0]["token"];

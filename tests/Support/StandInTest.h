@@ -22,7 +22,8 @@ protected:
     using Json = nlohmann::json;
     using Parameters = std::map<std::string, std::string>;
 
-    static constexpr const char* PLAYER = "500";
+    /// The player's id on the social network.
+    static constexpr const char* PLAYER = "100001";
     static constexpr const char* FRIENDS = "1003,1002,1001,777";
 
     StandInTest() { Restart(); }
@@ -44,6 +45,16 @@ protected:
     /// Sends those, and raises an error unless the script answers in JSON with 200.
     Json Ask(const std::string& script, const Parameters& parameters = {});
 
+    /// A request to the social network or the store, with the social token unless it has one.
+    Platform::HttpReply NetworkReply(const std::string& method, const std::string& path, Parameters parameters = {});
+    /// The same, and raises an error unless it is answered in JSON with 200.
+    Json AskNetwork(const std::string& method, const std::string& path, const Parameters& parameters = {});
+    /// Signs in to the social network, granting those permissions of the usual ones; keeps the token.
+    void SignInSocially(const std::string& granted = "public_profile,user_friends");
+    /// Buys the pack in the pay dialog or in the store, and gives what the game then sends to the game server.
+    Parameters PayOnTheWeb(const std::string& pack);
+    Parameters PayInTheStore(const std::string& pack);
+
     /// Makes the player's account, which has this name.
     void SignUp(const std::string& name = "Tom");
     /// Changes the account behind the server's back.
@@ -55,6 +66,7 @@ protected:
     Json Everything() { return {Ask("AccountInfo"), GameData()}; }
 
     std::string _token = "none";
+    std::string _socialToken = "none";
 
 private:
     TimeZone _zone{TimeZone::CENTRAL_EUROPE};
