@@ -1,5 +1,6 @@
 #include "tests/Support/RunTest.h"
 
+#include "hosts/Headless/StageView.h"
 #include "main/GameAssets.h"
 #include "platform/Data/Json.h"
 #include "platform/Display/Shape.h"
@@ -37,6 +38,16 @@ Ref<Sprite> RunTest::AddBox(Sprite& parent, const Rect& rect, Color color)
     box->AddChild(New<Shape>(Rect{0, 0, rect.width, rect.height}, color));
     box->SetPosition(rect.x, rect.y);
     return parent.AddChild(box);
+}
+
+void RunTest::ClickOn(std::string_view target)
+{
+    Host().Click(Hosts::StageView().Aim(target));
+}
+
+bool RunTest::Shows(std::string_view target)
+{
+    return Hosts::StageView().Shows(target);
 }
 
 std::vector<std::uint32_t> RunTest::ScreenPixels()

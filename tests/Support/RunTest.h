@@ -40,6 +40,10 @@ protected:
     std::string Trail() { return std::exchange(_trail, ""); }
     std::vector<std::string> TakeLog() { return std::exchange(Host().Device().log, {}); }
 
+    /// Clicks what a player would find by that target, as `bosswick-drive` does.
+    void ClickOn(std::string_view target);
+    static bool Shows(std::string_view target);
+
     std::vector<std::uint32_t> ScreenPixels();
     Platform::Color ColorAt(int x, int y);
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Core/Error.h"
 #include "platform/Data/Json.h"
 #include "platform/Host/Page.h"
 
 #include <map>
+#include <set>
 
 namespace Tests {
 
@@ -13,6 +15,8 @@ struct ScriptedPage : Platform::Page
     Platform::Value Call(const std::string& function, const Platform::List& arguments) override
     {
         calls.push_back(function + Platform::Json::Write(arguments));
+        if (refused.contains(function))
+            throw Platform::Error("The page has no " + function + ".");
         return results[function];
     }
 
@@ -23,6 +27,7 @@ struct ScriptedPage : Platform::Page
 
     std::vector<std::string> calls; ///< Such as `console.log["hello"]`.
     Platform::Record results;
+    std::set<std::string> refused;
     std::map<std::string, std::function<void(const Platform::List&)>> exposed;
 };
 

@@ -1,0 +1,52 @@
+#include "tests/Support/StandInRunTest.h"
+
+#include "platform/Core/Configuration.h"
+#include "platform/Net/Url.h"
+
+namespace Tests {
+
+StandInRunTest::StandInRunTest() : _folder(std::in_place)
+{
+    StartStandIn();
+    StartRun();
+}
+
+StandInRunTest::~StandInRunTest()
+{
+    EndRun();
+    _standIn.reset();
+    EXPECT_THAT(_standInLog, testing::IsEmpty());
+}
+
+void StandInRunTest::StartStandIn()
+{
+    _standIn.reset();
+    _standIn.emplace(StandIn::Settings{.dataDir = _folder->Path(),
+                                       .clock = [] { return Hosts::HeadlessHost::START_DATE / 1000; },
+                                       .log =
+                                           [this](const std::string& line) {
+                                               const std::scoped_lock lock(_logGuard);
+                                               _standInLog.push_back(line);
+                                           }});
+}
+
+void StandInRunTest::StartRun(bool isMobile, Platform::Page* page)
+{
+    Restart({.isMobile = isMobile, .dataDir = _folder->Path(), .page = page});
+    auto& configuration = Platform::Configuration::Current();
+    configuration.serverAddress = Address();
+    configuration.socialAddress = Address();
+}
+
+
+std::vector<std::string> StandInRunTest::TakePaths()
+{
+    std::vector<std::string> paths;
+    for (const auto& request : Host().TakeRequests()) {
+        const std::string_view address = Platform::Url::WithoutQuery(request.url);
+        paths.push_back(request.method + " " + std::string(address.substr(Address().size())));
+    }
+    return paths;
+}
+
+} // namespace Tests

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tests/Support/RunTest.h"
+
+#include "hosts/Headless/TemporaryFolder.h"
+#include "standin/Server.h"
+
+#include <mutex>
+
+namespace Tests {
+
+/// The base of tests of a run that talks to a stand-in over HTTP, as the game does. Runs after the first start on
+/// the same data folder, as the game does when it is started again.
+class StandInRunTest : public RunTest
+{
+protected:
+    StandInRunTest();
+    /// Fails the test if the stand-in logged a line.
+    ~StandInRunTest() override;
+
+    /// A new run, with the stand-in and the data folder of the last.
+    void StartRun(bool isMobile = false, Platform::Page* page = nullptr);
+
+    std::string Address() const { return _standIn->Address(); }
+    const std::filesystem::path& DataDir() const { return _folder->Path(); }
+
+    /// The addresses of the requests that the run has sent since the last call, without their queries.
+    std::vector<std::string> TakePaths();
+
+private:
+    void StartStandIn();
+
+    std::optional<Hosts::TemporaryFolder> _folder;
+    std::optional<StandIn::Server> _standIn;
+    std::mutex _logGuard;
+    std::vector<std::string> _standInLog;
+};
+
+} // namespace Tests
