@@ -15,8 +15,10 @@ Json SignInPlayer(Visit& visit)
         if (!permission.empty())
             (granted.contains(permission) ? signIn.granted : signIn.declined).insert(permission);
     }
-    const std::string token = NewToken(visit.dice);
-    visit.store.GetSignIns().Add(token, signIn);
+    std::string token;
+    do
+        token = NewToken(visit.dice);
+    while (!visit.store.GetSignIns().Add(token, signIn));
     return {{"access_token", token}, {"user_id", signIn.user}};
 }
 

@@ -14,9 +14,12 @@ void SignIns::MakeTable(Database& database)
     database.Run("CREATE TABLE IF NOT EXISTS sign_ins (digest TEXT PRIMARY KEY, state TEXT NOT NULL)");
 }
 
-void SignIns::Add(const std::string& token, const SignIn& signIn)
+bool SignIns::Add(const std::string& token, const SignIn& signIn)
 {
-    _database.Run("INSERT INTO sign_ins VALUES (?, ?)", {Sha256(token), nlohmann::json(signIn).dump()});
+    return !_database
+                .Run("INSERT OR IGNORE INTO sign_ins VALUES (?, ?) RETURNING digest",
+                     {Sha256(token), nlohmann::json(signIn).dump()})
+                .empty();
 }
 
 std::optional<SignIn> SignIns::Find(const std::string& token)

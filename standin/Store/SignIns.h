@@ -23,7 +23,8 @@ public:
 
     explicit SignIns(Database& database) : _database(database) {}
 
-    void Add(const std::string& token, const SignIn& signIn);
+    /// False when the token is in force already.
+    bool Add(const std::string& token, const SignIn& signIn);
     std::optional<SignIn> Find(const std::string& token);
     void Remove(const std::string& token);
 

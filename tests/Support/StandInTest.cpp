@@ -67,7 +67,8 @@ StandInTest::Json StandInTest::Ask(const std::string& script, const Parameters& 
 
 HttpReply StandInTest::NetworkReply(const std::string& method, const std::string& path, Parameters parameters)
 {
-    parameters.insert({"access_token", _socialToken});
+    if (!_socialToken.empty())
+        parameters.insert({"access_token", _socialToken});
     Record fields;
     for (const auto& [key, value] : parameters)
         fields.Set(key, value);

@@ -33,6 +33,7 @@ protected:
     void Restart();
     void Stop() { _server.reset(); }
     void Wait(StandIn::Time seconds) { _now += seconds; }
+    StandIn::Time Now() const { return _now; }
     std::string Address() const { return _server->Address(); }
     const std::filesystem::path& DataDir() const { return _folder.Path(); }
     std::vector<std::string> TakeLog();
@@ -45,7 +46,7 @@ protected:
     /// Sends those, and raises an error unless the script answers in JSON with 200.
     Json Ask(const std::string& script, const Parameters& parameters = {});
 
-    /// A request to the social network or the store, with the social token unless it has one.
+    /// A request to the social network or the store, with the social token unless it has one or that is empty.
     Platform::HttpReply NetworkReply(const std::string& method, const std::string& path, Parameters parameters = {});
     /// The same, and raises an error unless it is answered in JSON with 200.
     Json AskNetwork(const std::string& method, const std::string& path, const Parameters& parameters = {});
