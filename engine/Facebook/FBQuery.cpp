@@ -59,7 +59,7 @@ void FBQuery::On_Answer(const Value& result, const Value& failure)
 {
     try {
         if (result.IsNone()) {
-            const Value& message = failure["error"]["message"];
+            const Value& message = Social::FieldOf(Social::FieldOf(failure, "error"), "message");
             if (message.IsNone())
                 throw Error("The network's failure has no message.");
             Send(FacebookGraphAPIEvent::ERROR, message);

@@ -82,9 +82,9 @@ int BillingService::LoadInventory()
     const Record query{{"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
     Social::Fetch(Url::Request(Social::NetworkAddress("/store/purchases"), query),
                   {this, [this, request](const Value& reply, const Value& failure) {
-                       if (reply["purchases"].GetKind() != Value::Kind::List)
+                       if (Social::FieldOf(reply, "purchases").GetKind() != Value::Kind::List)
                            return Fail(BillingEvents::INVENTORY_FAILED, request, FailureCode::Error,
-                                       failure["error"]["message"].ToText());
+                                       Social::ReasonOf(failure));
                        BillingEvent loaded(BillingEvents::INVENTORY_LOADED, request);
                        loaded.purchases = PurchasesOf(reply["purchases"]);
                        Answer(std::move(loaded));
@@ -101,9 +101,9 @@ int BillingService::LoadDetails(const std::vector<std::string>& productIds)
                        {"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
     Social::Fetch(Url::Request(Social::NetworkAddress("/store/products"), query),
                   {this, [this, request](const Value& reply, const Value& failure) {
-                       if (reply["products"].GetKind() != Value::Kind::List)
+                       if (Social::FieldOf(reply, "products").GetKind() != Value::Kind::List)
                            return Fail(BillingEvents::DETAILS_FAILED, request, FailureCode::Error,
-                                       failure["error"]["message"].ToText());
+                                       Social::ReasonOf(failure));
                        BillingEvent loaded(BillingEvents::DETAILS_LOADED, request);
                        for (const Value& row : reply["products"].AsList())
                            loaded.products.push_back(Product::From(row));
@@ -126,9 +126,9 @@ int BillingService::Buy(const std::string& productId, const std::string& payload
     Social::Fetch(Url::Request(Social::NetworkAddress("/store/products"), query),
                   {this, [this, request, productId, payload](const Value& reply, const Value& failure) {
                        const Value& product =
-                           reply["products"].GetKind() == Value::Kind::List ? reply["products"][0] : Value();
+                           Social::FieldOf(reply, "products").GetKind() == Value::Kind::List ? reply["products"][0] : Value();
                        if (product.IsNone()) {
-                           const std::string reason = failure["error"]["message"].ToText();
+                           const std::string reason = Social::ReasonOf(failure);
                            return Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::Error,
                                        reason.empty() ? "The store does not sell " + productId + "." : reason);
                        }
@@ -160,9 +160,9 @@ void BillingService::ShowDialog(int request, const Product& product, const std::
         Social::Fetch(Url::Request(Social::NetworkAddress("/store/purchases"), form, "POST"),
                       {this, [this, request](const Value& reply, const Value& failure) {
                            EndDialog();
-                           if (reply["purchaseToken"].IsNone())
+                           if (Social::FieldOf(reply, "purchaseToken").IsNone())
                                return Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::Error,
-                                           "The store refused the purchase: " + failure["error"]["message"].ToText());
+                                           "The store refused the purchase: " + Social::ReasonOf(failure));
                            BillingEvent bought(BillingEvents::PURCHASE_SUCCEEDED, request);
                            bought.purchases = {Purchase::From(reply)};
                            Answer(std::move(bought));
@@ -189,9 +189,9 @@ int BillingService::Consume(const std::string& productId)
                       {"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
     Social::Fetch(Url::Request(Social::NetworkAddress("/store/consume"), form, "POST"),
                   {this, [this, request](const Value& reply, const Value& failure) {
-                       if (!reply["success"].IsTrue())
+                       if (!Social::FieldOf(reply, "success").IsTrue())
                            return Fail(BillingEvents::CONSUME_FAILED, request, FailureCode::Error,
-                                       failure["error"]["message"].ToText());
+                                       Social::ReasonOf(failure));
                        Answer(BillingEvent(BillingEvents::CONSUME_SUCCEEDED, request));
                    }});
     return request;

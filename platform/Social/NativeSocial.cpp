@@ -84,7 +84,7 @@ void NativeSocial::Init(const std::string& appId, Answer answer)
     }
     Api("/me", {{"fields", "id"}, {"access_token", kept->accessToken}},
         {this, [this, kept = *kept, answer](const Value& me, const Value& failure) {
-             if (me.IsNone() || me["id"].ToText() != kept.userId) {
+             if (FieldOf(me, "id").ToText() != kept.userId) {
                  answer(Value(), failure);
                  return;
              }
@@ -116,9 +116,9 @@ void NativeSocial::SignInWith(const std::vector<std::string>& asked, const std::
     const Record form{{"app_id", _appId}, {"scope", Joined(asked)}, {"granted", Joined(granted)}};
     Fetch(Url::Request(NetworkAddress("/social/signin"), form, "POST"),
           {this, [this](const Value& reply, const Value& failure) {
-               const SignIn signIn{reply["user_id"].ToText(), reply["access_token"].ToText()};
+               const SignIn signIn{FieldOf(reply, "user_id").ToText(), FieldOf(reply, "access_token").ToText()};
                if (signIn.userId.empty() || signIn.accessToken.empty()) {
-                   const std::string reason = failure["error"]["message"].ToText();
+                   const std::string reason = ReasonOf(failure);
                    if (_page)
                        _page->ShowFailure("Could not sign in: " + (reason.empty() ? "the network said no." : reason));
                    return;
@@ -159,7 +159,7 @@ void NativeSocial::Api(const std::string& path, Record parameters, Answer answer
     const std::string address = NetworkAddress("/graph" + std::string(path.starts_with('/') ? "" : "/") + path);
     Fetch(Url::Request(Url::Encode(address), parameters),
           Answer::Unowned([answer](const Value& reply, const Value& failure) {
-              if (reply.GetKind() == Value::Kind::Record && reply["data"].GetKind() == Value::Kind::List)
+              if (FieldOf(reply, "data").GetKind() == Value::Kind::List)
                   answer(reply["data"], Value());
               else
                   answer(reply, failure);
@@ -192,7 +192,7 @@ void NativeSocial::SendDialog(const std::string& path, const Record& parameters,
     Fetch(Url::Request(Url::Encode(NetworkAddress("/social/dialog" + path)), parameters, "POST"),
           {this, [this, view](const Value& reply, const Value& failure) {
                if (view)
-                   EndDialog(*view, reply, failure["error"]["message"]);
+                   EndDialog(*view, reply, failure.IsNone() ? Value() : Value(ReasonOf(failure)));
            }});
     if (LocalPage* page = webView.CurrentPage())
         page->SetWaiting(true);

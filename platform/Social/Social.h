@@ -22,5 +22,10 @@ struct SignIn
 
 /// A failure as the network words it: the text in `message` inside `error`.
 Value Failure(const std::string& message);
+/// The text of such a failure; empty for anything else.
+std::string ReasonOf(const Value& failure);
+
+/// A field of a record, and unset for anything else: an answer may be none.
+const Value& FieldOf(const Value& value, std::string_view key);
 
 } // namespace Platform::Social

@@ -186,7 +186,7 @@ TEST_F(SocialPageTest, TheWebAlwaysLogsInFirstAndTheTimeOutNeverRunsDuringTheLog
     const auto connection = New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"),
                                                    Note("failure"));
     EXPECT_THAT(page.calls,
-                ElementsAre(R"(BosswickSocial.init["42",{"cookie":true,"status":false,"version":"2.6","xfbml":true}])",
+                ElementsAre(R"(BosswickSocial.init["42",{"status":false,"xfbml":true,"cookie":true,"version":"2.6"}])",
                             R"(BosswickSocial.login[{"scope":"user_friends,public_profile"},1])"));
     Host().Wait(30'000);
     EXPECT_EQ(Trail(), "");

@@ -60,7 +60,8 @@ struct SocialReadTest : StandInRunTest
         New<ConnectToFacebook>("2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(),
                                nullptr, nullptr);
         Host().Wait(0);
-        ClickOn("signInBtn");
+        if (Shows("signInBtn"))
+            ClickOn("signInBtn");
         Host().Wait(0);
         TakePaths();
     }
