@@ -18,7 +18,7 @@ bool IsPublicKey(const std::string& key)
     const auto isBase64 = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/'; };
     const std::string_view body = std::string_view(key).substr(0, key.find_last_not_of('=') + 1);
     return key.size() >= SHORTEST && key.size() % 4 == 0 && key.starts_with("MI") &&
-           std::ranges::all_of(body, isBase64);
+           std::all_of(body.begin(), body.end(), isBase64);
 }
 
 std::string Joined(const std::vector<std::string>& items)
@@ -125,8 +125,9 @@ int BillingService::Buy(const std::string& productId, const std::string& payload
                        {"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
     Social::Fetch(Url::Request(Social::NetworkAddress("/store/products"), query),
                   {this, [this, request, productId, payload](const Value& reply, const Value& failure) {
-                       const Value& product =
-                           Social::FieldOf(reply, "products").GetKind() == Value::Kind::List ? reply["products"][0] : Value();
+                       const Value& product = Social::FieldOf(reply, "products").GetKind() == Value::Kind::List
+                                                  ? reply["products"][0]
+                                                  : Value();
                        if (product.IsNone()) {
                            const std::string reason = Social::ReasonOf(failure);
                            return Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::Error,
@@ -155,7 +156,7 @@ void BillingService::ShowDialog(int request, const Product& product, const std::
         const auto signIn = Social::NativeSocial::Current().CurrentSignIn();
         const Record form{{"item_id", product.productId},
                           {"item_type", "inapp"},
-                          {"payload", payload},
+                          {"payload", payload.empty() ? Value() : Value(payload)},
                           {"access_token", signIn ? signIn->accessToken : ""}};
         Social::Fetch(Url::Request(Social::NetworkAddress("/store/purchases"), form, "POST"),
                       {this, [this, request](const Value& reply, const Value& failure) {

@@ -4,9 +4,9 @@
 #include "tests/Support/TestServer.h"
 
 #include "engine/Facebook/ConnectToFacebook.h"
-#include "hosts/Headless/StageView.h"
 #include "engine/Facebook/FBConnect.h"
 #include "engine/Facebook/FBPermissions.h"
+#include "hosts/Headless/StageView.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Data/Json.h"
 #include "platform/Text/TextField.h"
@@ -61,8 +61,8 @@ TEST_F(SocialConnectTest, TheDesktopSignsInOnceAndThenGoesStraightToThePermissio
     const std::string kept = KeptText();
     const std::string token = Json::Parse(kept)["accessToken"].ToText();
     EXPECT_EQ(token.size(), 32U);
-    EXPECT_EQ(std::filesystem::status(KeptFile()).permissions(), std::filesystem::perms::owner_read |
-                                                                     std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(KeptFile()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     connection = nullptr;
     StartRun();
@@ -183,8 +183,8 @@ struct SocialPageTest : StandInRunTest
 
 TEST_F(SocialPageTest, TheWebAlwaysLogsInFirstAndTheTimeOutNeverRunsDuringTheLogin)
 {
-    const auto connection = New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"),
-                                                   Note("failure"));
+    const auto connection =
+        New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"), Note("failure"));
     EXPECT_THAT(page.calls,
                 ElementsAre(R"(BosswickSocial.init["42",{"status":false,"xfbml":true,"cookie":true,"version":"2.6"}])",
                             R"(BosswickSocial.login[{"scope":"user_friends,public_profile"},1])"));
@@ -211,10 +211,10 @@ TEST_F(SocialPageTest, AnErrorInsideTheInitialisationFailsBeforeTheFacadeIsMade)
 {
     page.refused.insert("BosswickSocial.init");
     std::vector<std::string> types;
-    const auto connect = New<FBConnect>("2.6", "42", PERMISSIONS,
-                                        FacebookCallback::Unowned([&](const FacebookGraphAPIEvent& event) {
-                                            types.push_back(event.Type() + " " + event.data.ToText());
-                                        }));
+    const auto connect =
+        New<FBConnect>("2.6", "42", PERMISSIONS, FacebookCallback::Unowned([&](const FacebookGraphAPIEvent& event) {
+                           types.push_back(event.Type() + " " + event.data.ToText());
+                       }));
     EXPECT_THAT(types, ElementsAre("FacebookGraphAPIEventINIT ",
                                    "FacebookGraphAPIEventERROR The page has no BosswickSocial.init."));
 
@@ -245,8 +245,8 @@ struct SocialTimeOutTest : RunTest
 
 TEST_F(SocialTimeOutTest, AnAnswerAfterTheTimeOutStillSignsInOnce)
 {
-    const auto connection = New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"),
-                                                   Note("failure"));
+    const auto connection =
+        New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"), Note("failure"));
     Host().Wait(9'999);
     EXPECT_EQ(Trail(), "");
     Host().Wait(1);
@@ -261,8 +261,8 @@ TEST_F(SocialTimeOutTest, AnAnswerAfterTheTimeOutStillSignsInOnce)
 
 TEST_F(SocialTimeOutTest, OneDeclinedRowAmongOthersFails)
 {
-    const auto connection = New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"),
-                                                   Note("failure"));
+    const auto connection =
+        New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"), Note("failure"));
     Answer("/graph/me", R"({"id": "7"})");
     Answer("/graph/me/permissions", R"({"data": [{"permission": "public_profile", "status": "granted"},
                                                  {"permission": "user_friends", "status": "declined"}]})");

@@ -73,8 +73,8 @@ TEST_F(SocialReadTest, TheDesktopAndTheMobileReadThePlayerAndBothListsWithTheirP
         SignIn(isMobile);
         const std::vector<double> progress = isMobile ? ReadAll<FBMobileUserManager>() : ReadAll<FBUserManager>();
         EXPECT_EQ(Trail(), "player friends invitable");
-        EXPECT_THAT(TakePaths(), testing::IsSupersetOf({"GET /graph/me", "GET /graph/me/friends",
-                                                        "GET /graph/me/invitable_friends"}));
+        EXPECT_THAT(TakePaths(), testing::IsSupersetOf(
+                                     {"GET /graph/me", "GET /graph/me/friends", "GET /graph/me/invitable_friends"}));
 
         const FBUser& player = *FBUserInfo::User();
         EXPECT_EQ(player.Name(), "Tom Tabby");
@@ -104,8 +104,8 @@ TEST_F(SocialReadTest, TheDesktopAndTheMobileReadThePlayerAndBothListsWithTheirP
 TEST_F(SocialReadTest, AFriendListWithoutUserFriendsIsEmptyAndCompletesAtOnce)
 {
     StartRun();
-    New<ConnectToFacebook>("2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(),
-                           nullptr, nullptr);
+    New<ConnectToFacebook>("2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(), nullptr,
+                           nullptr);
     Host().Wait(0);
     ClickOn("box");
     ClickOn("signInBtn");
@@ -140,7 +140,9 @@ struct SocialPageReadTest : RunTest
 TEST_F(SocialPageReadTest, TheWebReadsThroughThePageAndAFailedWalkLeavesNoRows)
 {
     FBUserManager::Instance().GetUser(PLAYER_FIELDS, Note("player"), Note("failure"));
-    EXPECT_THAT(page.calls, ElementsAre(R"(BosswickSocial.api["/me","GET",{"fields":"id,first_name,last_name,locale,currency"},1])"));
+    EXPECT_THAT(
+        page.calls,
+        ElementsAre(R"(BosswickSocial.api["/me","GET",{"fields":"id,first_name,last_name,locale,currency"},1])"));
     Answer(Record{{"id", 7}, {"first_name", "Ann"}, {"last_name", "Lee"}});
     EXPECT_EQ(Trail(), "player");
     EXPECT_EQ(FBUserInfo::User()->ID(), "7");
@@ -240,7 +242,8 @@ TEST_F(SocialPageReadTest, FiveThousandInvitableFriendsLoadWithNoMoreThanFiftyPi
     EXPECT_GT(pictures.MostAtOnce(), 2) << "The pictures came one by one, which says nothing of the limit.";
     const auto& users = FBUserInfo::Non_App_Friends();
     ASSERT_EQ(users.size(), static_cast<std::size_t>(CROWD));
-    EXPECT_TRUE(std::ranges::all_of(users, [](const auto& user) { return user->ProfileImage()->Children().size() == 1; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(users, [](const auto& user) { return user->ProfileImage()->Children().size() == 1; }));
 }
 
 } // namespace

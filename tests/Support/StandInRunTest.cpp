@@ -38,7 +38,6 @@ void StandInRunTest::StartRun(bool isMobile, Platform::Page* page)
     configuration.socialAddress = Address();
 }
 
-
 std::vector<std::string> StandInRunTest::TakePaths()
 {
     std::vector<std::string> paths;
