@@ -1,12 +1,156 @@
 #include "main/Main.h"
 
+#include "engine/Facebook/FBFields.h"
+#include "engine/Facebook/FBMobileUserManager.h"
+#include "engine/Facebook/FBPermissions.h"
+#include "engine/Facebook/FBUserManager.h"
+#include "engine/Helpers/FilterHelper.h"
+#include "engine/Helpers/TextFieldHelper.h"
+#include "engine/Mobile/InAppPurchases/PlayStoreIAB.h"
+#include "engine/System/DeviceType.h"
+#include "main/BuildSettings.h"
+#include "platform/Billing/BillingService.h"
 #include "platform/Clips/Clip.h"
+#include "platform/Display/Stage.h"
 
 namespace PurrweedBosswick {
 
+using namespace TidbitEngine;
+
+namespace {
+
+std::vector<std::string> Texts(std::initializer_list<std::string_view> names)
+{
+    return {names.begin(), names.end()};
+}
+
+const std::vector<std::string> APP_PERMISSIONS = Texts({FBPermissions::USER_FRIENDS, FBPermissions::PUBLIC_PROFILE});
+const std::vector<std::string> PLAYER_FIELDS =
+    Texts({FBFields::ID, FBFields::FIRST_NAME, FBFields::LAST_NAME, FBFields::LOCALE, FBFields::CURRENCY});
+const std::vector<std::string> FRIEND_FIELDS = Texts({FBFields::ID, FBFields::FIRST_NAME, FBFields::LAST_NAME});
+const std::vector<std::string> INVITABLE_FRIEND_FIELDS =
+    Texts({FBFields::ID, FBFields::FIRST_NAME, FBFields::LAST_NAME, FBFields::PICTURE_SQUARE});
+
+} // namespace
+
 Main::Main()
 {
-    AddChild(Platform::Clip::Create("BosswickBackground"));
+    // The sign-in opens over the stage, and so over this sprite only once it is there.
+    if (IsOnStage())
+        init();
+    else
+        AddListener(Events::ADDED_TO_STAGE, {this, [this](Event& event) {
+                                                 event.RemoveThisListener();
+                                                 init();
+                                             }});
+}
+
+void Main::init()
+{
+    AddChild(Clip::Create("BosswickBackground"));
+
+    // The text of the start-up loading window.
+    constexpr int TEXT_SIZE = 30;
+    constexpr double TEXT_Y = 440;
+    _loadingText = AddChild(TextFieldHelper::CreateTextBoxWidthHeight(
+        "Connecting to FaceBook", static_cast<int>(Stage::WIDTH), TEXT_SIZE * 2,
+        TextFieldHelper::SetFormat("Comic Sans MS", TEXT_SIZE, "00CCFF", "Center", true, true)));
+    _loadingText->SetY(TEXT_Y);
+    FilterHelper::dropShadowFilter(*_loadingText);
+
+    if (DeviceType::isMobile())
+        SetupMobile();
+    ConnectFacebook();
+}
+
+void Main::SetupMobile()
+{
+    if (Billing::BillingService::IsSupported())
+        PlayStoreIAB::Initialize(std::string(BuildSettings::STORE_KEY));
+}
+
+void Main::ConnectFacebook()
+{
+    _connection = New<ConnectToFacebook>(std::string(APP_VERSION), std::string(BuildSettings::APP_ID), APP_PERMISSIONS,
+                                         Stage::Current(), Callback<>{this, &Main::ConnectionSuccess},
+                                         Callback<>{this, &Main::ConnectionFailed});
+}
+
+void Main::ConnectionSuccess()
+{
+    StopRetry();
+    _connection = nullptr;
+    ReadUsers([this](auto& manager) {
+        manager.GetUser(PLAYER_FIELDS, {this, &Main::UserFieldsSuccess}, {this, &Main::UserFieldsFailed});
+    });
+}
+
+void Main::ConnectionFailed()
+{
+    _connection = nullptr;
+    Retry(&Main::ConnectFacebook);
+}
+
+void Main::UserFieldsSuccess()
+{
+    StopRetry();
+    ReadUsers([this](auto& manager) {
+        manager.GetFriends(FRIEND_FIELDS, {this, &Main::FriendsFieldsSuccess}, {this, &Main::FriendsFieldsFailed});
+    });
+}
+
+void Main::UserFieldsFailed()
+{
+    Retry(&Main::ConnectionSuccess);
+}
+
+void Main::FriendsFieldsSuccess()
+{
+    StopRetry();
+    ReadUsers([this](auto& manager) {
+        manager.GetInvitableFriends(INVITABLE_FRIEND_FIELDS, {this, &Main::InvitableFriendsFieldsSuccess},
+                                    {this, &Main::InvitableFriendsFieldsFailed});
+    });
+}
+
+void Main::FriendsFieldsFailed()
+{
+    Retry(&Main::UserFieldsSuccess);
+}
+
+void Main::InvitableFriendsFieldsSuccess()
+{
+    StopRetry();
+}
+
+void Main::InvitableFriendsFieldsFailed()
+{
+    Retry(&Main::FriendsFieldsSuccess);
+}
+
+template <class Read>
+void Main::ReadUsers(const Read& read)
+{
+    if (DeviceType::isMobile())
+        read(FBMobileUserManager::Instance());
+    else
+        read(FBUserManager::Instance());
+}
+
+void Main::Retry(void (Main::*step)())
+{
+    _loadingText->SetText(std::string(RETRY) + " ");
+    StopRetry();
+    _retry = New<CountDownTimer>(0, RECONNECT_TIME, _loadingText.Get(),
+                                 CountDownTimer::CompleteCallback{this, [this, step] { (this->*step)(); }});
+    _retry->start();
+}
+
+void Main::StopRetry()
+{
+    if (_retry)
+        _retry->stop();
+    _retry = nullptr;
 }
 
 } // namespace PurrweedBosswick

@@ -1,14 +1,47 @@
 #pragma once
 
-#include "platform/Display/Sprite.h"
+#include "engine/Facebook/ConnectToFacebook.h"
+#include "engine/Managers/TimerManager/CountDownTimer.h"
 
 namespace PurrweedBosswick {
 
-/// The game's main sprite. Each host's entry point puts it on the stage.
+/// The game's main sprite, which each host's entry point puts on the stage. It signs the player in and reads them
+/// and their friends, each step started by the success of the one before; a step that fails is tried again after a
+/// countdown, for as long as it takes.
 class Main : public Platform::Sprite
 {
 public:
+    static constexpr std::string_view APP_VERSION = "2.6";
+    static constexpr int RECONNECT_TIME = 15;
+    /// Not a locale text: no locale is loaded before the player has been read.
+    static constexpr std::string_view RETRY = "Reconnecting in ";
+
     Main();
+
+private:
+    void init();
+    void SetupMobile();
+    void ConnectFacebook();
+
+    void ConnectionSuccess();
+    void ConnectionFailed();
+    void UserFieldsSuccess();
+    void UserFieldsFailed();
+    void FriendsFieldsSuccess();
+    void FriendsFieldsFailed();
+    void InvitableFriendsFieldsSuccess();
+    void InvitableFriendsFieldsFailed();
+
+    /// Shows the retry text, and runs the step again when its countdown ends.
+    void Retry(void (Main::*step)());
+    void StopRetry();
+
+    template <class Read>
+    void ReadUsers(const Read& read);
+
+    Platform::Ref<Platform::TextField> _loadingText;
+    Platform::Ref<TidbitEngine::ConnectToFacebook> _connection;
+    Platform::Ref<TidbitEngine::CountDownTimer> _retry;
 };
 
 } // namespace PurrweedBosswick

@@ -28,8 +28,11 @@ std::optional<Millis> AsMillis(std::string_view text)
 Record Describe(const HttpRequest& request)
 {
     const std::string_view address = Url::WithoutQuery(request.url);
-    return {{"script", address.substr(address.rfind('/') + 1)},
-            {"params", Url::DecodeForm(request.form.empty() ? Url::Query(request.url) : request.form)}};
+    Record params = Url::DecodeForm(request.form.empty() ? Url::Query(request.url) : request.form);
+    // The social network's token stays in the file that keeps it.
+    if (params.Has("access_token"))
+        params.Set("access_token", "hidden");
+    return {{"script", address.substr(address.rfind('/') + 1)}, {"params", params}};
 }
 
 } // namespace

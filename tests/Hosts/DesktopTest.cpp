@@ -111,6 +111,9 @@ TEST(DesktopWindow, BringsClicksAndKeysToTheStageAndWakesForTimers)
 
     Ref<Timer> exit;
     Application& application = Application::Current();
+    std::string focus;
+    application.AddListener(Events::ACTIVATE, {&application, [&] { focus += "activate "; }});
+    application.AddListener(Events::DEACTIVATE, {&application, [&] { focus += "deactivate "; }});
     application.AddListener(Events::KEY_DOWN, {&application, [&](Event& event) {
                                                    if (event.As<KeyEvent>().key == Key::Back)
                                                        exit = Timer::After(50, {&application, &Application::Exit});
@@ -122,9 +125,13 @@ TEST(DesktopWindow, BringsClicksAndKeysToTheStageAndWakesForTimers)
     Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}});
     Push({.text = {SDL_TEXTINPUT, 0, 0, "Zoëy"}});
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+    // In the mobile run mode, Escape is the Back key.
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
     host.RunUntilExit();
     EXPECT_EQ(field->Text(), "Zoë");
+    EXPECT_EQ(focus, "deactivate activate ");
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "tests/Support/CannedHttp.h"
+#include "tests/Support/StandInRunTest.h"
+
+#include "engine/Facebook/FBUserInfo.h"
+#include "hosts/Headless/StageView.h"
+#include "main/Main.h"
+#include "platform/Core/Configuration.h"
+#include "platform/Net/Url.h"
+#include "platform/Text/TextField.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace Tests;
+using namespace TidbitEngine;
+
+std::string LoadingText()
+{
+    return Cast<TextField>(*Hosts::StageView().Find("TextField")).Text();
+}
+
+struct StartUpTest : StandInRunTest
+{};
+
+TEST_F(StartUpTest, SignsInAndReadsThePlayerAndBothListsOfFriends)
+{
+    TheStage().AddChild(New<PurrweedBosswick::Main>());
+    Host().Wait(0);
+    EXPECT_EQ(LoadingText(), "Connecting to FaceBook");
+    ClickOn("signInBtn");
+    Host().Wait(0);
+    EXPECT_EQ(FBUserInfo::User()->Name(), "Tom Tabby");
+    EXPECT_EQ(FBUserInfo::Friends().size(), 9U);
+    EXPECT_EQ(FBUserInfo::Non_App_Friends().size(), 16U);
+}
+
+struct StartUpRetryTest : RunTest
+{
+    StartUpRetryTest()
+    {
+        Restart(network.Settings());
+        Configuration::Current().socialAddress = "http://127.0.0.1:9";
+        std::ofstream(Host().DataDir() / "social-sign-in.json")
+            << R"({"network":"http://127.0.0.1:9","userID":"7","accessToken":"t"})";
+    }
+
+    /// The paths of the requests that wait for an answer.
+    std::vector<std::string> Open()
+    {
+        std::vector<std::string> paths;
+        for (const auto& [transfer, request] : network.open)
+            paths.emplace_back(Url::WithoutQuery(request.url).substr(std::string("http://127.0.0.1:9").size()));
+        return paths;
+    }
+
+    void Answer(std::string_view path, int status, const std::string& body = "{}")
+    {
+        ASSERT_TRUE(network.Answer(path, {status, body})) << path;
+        Host().Wait(0);
+    }
+
+    CannedHttp network;
+};
+
+TEST_F(StartUpRetryTest, AFailedReadIsRepeatedAloneAfterEachCountdown)
+{
+    TheStage().AddChild(New<PurrweedBosswick::Main>());
+    Answer("/graph/me", 200, R"({"id": "7"})");
+    Answer("/graph/me/permissions", 200, R"({"data": []})");
+    Answer("/graph/me", 200, R"({"id": "7", "first_name": "Ann", "last_name": "Lee"})");
+    for (int failure = 0; failure < 3; ++failure) {
+        ASSERT_THAT(Open(), testing::ElementsAre("/graph/me/friends"));
+        Answer("/graph/me/friends", 500);
+        EXPECT_EQ(LoadingText(), "Reconnecting in  0:15");
+        Host().Wait(14'000);
+        EXPECT_EQ(LoadingText(), "Reconnecting in  0:01");
+        EXPECT_THAT(Open(), testing::IsEmpty());
+        Host().Wait(1'000);
+    }
+    Answer("/graph/me/friends", 200, R"({"data": [{"id": "1001", "first_name": "Biscuit"}]})");
+    EXPECT_THAT(Open(), testing::ElementsAre("/graph/me/invitable_friends"));
+    EXPECT_EQ(FBUserInfo::Friends().size(), 1U) << "A failed read leaves no rows.";
+}
+
+} // namespace
