@@ -71,9 +71,11 @@ void Main::SetupMobile()
 
 void Main::ConnectFacebook()
 {
+    // A connection that has failed may still succeed late, until the next one begins: then one success is enough.
+    _attempt = New<Object>();
     _connection = New<ConnectToFacebook>(std::string(APP_VERSION), std::string(BuildSettings::APP_ID), APP_PERMISSIONS,
-                                         Stage::Current(), Callback<>{this, &Main::ConnectionSuccess},
-                                         Callback<>{this, &Main::ConnectionFailed});
+                                         Stage::Current(), Callback<>{_attempt.Get(), [this] { ConnectionSuccess(); }},
+                                         Callback<>{_attempt.Get(), [this] { ConnectionFailed(); }});
 }
 
 void Main::ConnectionSuccess()

@@ -41,6 +41,7 @@ private:
 
     Platform::Ref<Platform::TextField> _loadingText;
     Platform::Ref<TidbitEngine::ConnectToFacebook> _connection;
+    Platform::Ref<Platform::Object> _attempt;
     Platform::Ref<TidbitEngine::CountDownTimer> _retry;
 };
 

@@ -64,7 +64,7 @@ void FBMobileMethods::InviteFriends(const std::vector<std::string>& ids, const s
                                     RecipientsCallback success, DialogFailureCallback failure)
 {
     Open(FBDialogs::ForRecipients(std::move(success)), std::move(failure), "/apprequests",
-         RequestOf(ids, title, message, excludeIds), FBDialogs::Yield::Recipients, true);
+         RequestOf(ids, title, message, excludeIds), FBDialogs::Yield::Recipients);
 }
 
 void FBMobileMethods::InviteFriendsDialogWindow(const std::string& title, const std::string& message,

@@ -37,6 +37,8 @@ TEST_F(StartUpTest, SignsInAndReadsThePlayerAndBothListsOfFriends)
 
 struct StartUpRetryTest : RunTest
 {
+    static constexpr std::string_view NETWORK = "http://127.0.0.1:9";
+
     StartUpRetryTest()
     {
         Restart(network.Settings());
@@ -45,12 +47,15 @@ struct StartUpRetryTest : RunTest
             << R"({"network":"http://127.0.0.1:9","userID":"7","accessToken":"t"})";
     }
 
-    /// The paths of the requests that wait for an answer.
+    /// The paths of the requests that wait for an answer, with the fields that they ask for.
     std::vector<std::string> Open()
     {
         std::vector<std::string> paths;
-        for (const auto& [transfer, request] : network.open)
-            paths.emplace_back(Url::WithoutQuery(request.url).substr(std::string("http://127.0.0.1:9").size()));
+        for (const auto& [transfer, request] : network.open) {
+            const std::string fields = Url::DecodeForm(Url::Query(request.url))["fields"].ToText();
+            paths.push_back(std::string(Url::WithoutQuery(request.url).substr(std::string(NETWORK).size())) +
+                            (fields.empty() ? "" : " " + fields));
+        }
         return paths;
     }
 
@@ -70,7 +75,7 @@ TEST_F(StartUpRetryTest, AFailedReadIsRepeatedAloneAfterEachCountdown)
     Answer("/graph/me/permissions", 200, R"({"data": []})");
     Answer("/graph/me", 200, R"({"id": "7", "first_name": "Ann", "last_name": "Lee"})");
     for (int failure = 0; failure < 3; ++failure) {
-        ASSERT_THAT(Open(), testing::ElementsAre("/graph/me/friends"));
+        ASSERT_THAT(Open(), testing::ElementsAre("/graph/me/friends id,first_name,last_name"));
         Answer("/graph/me/friends", 500);
         EXPECT_EQ(LoadingText(), "Reconnecting in  0:15");
         Host().Wait(14'000);
@@ -79,8 +84,24 @@ TEST_F(StartUpRetryTest, AFailedReadIsRepeatedAloneAfterEachCountdown)
         Host().Wait(1'000);
     }
     Answer("/graph/me/friends", 200, R"({"data": [{"id": "1001", "first_name": "Biscuit"}]})");
-    EXPECT_THAT(Open(), testing::ElementsAre("/graph/me/invitable_friends"));
+    EXPECT_THAT(Open(),
+                testing::ElementsAre("/graph/me/invitable_friends id,first_name,last_name,picture.type(square)"));
     EXPECT_EQ(FBUserInfo::Friends().size(), 1U) << "A failed read leaves no rows.";
+}
+
+TEST_F(StartUpRetryTest, AConnectionThatSucceedsAfterTheNextHasBegunReadsNothingTwice)
+{
+    TheStage().AddChild(New<PurrweedBosswick::Main>());
+    Host().Wait(10'000);
+    EXPECT_EQ(LoadingText(), "Reconnecting in  0:15");
+    Host().Wait(15'000);
+    EXPECT_THAT(Open(), testing::ElementsAre("/graph/me id", "/graph/me id"));
+
+    for (int connection = 0; connection < 2; ++connection) {
+        Answer("/graph/me", 200, R"({"id": "7"})");
+        Answer("/graph/me/permissions", 200, R"({"data": []})");
+    }
+    EXPECT_THAT(Open(), testing::ElementsAre("/graph/me id,first_name,last_name,locale,currency"));
 }
 
 } // namespace
