@@ -1,6 +1,7 @@
 #include "engine/Facebook/FBConnect.h"
 
 #include "engine/System/ExternalInterfaceExt.h"
+#include "platform/Data/Texts.h"
 #include "platform/Social/NativeSocial.h"
 #include "platform/Social/PageSocial.h"
 
@@ -40,10 +41,7 @@ void FBConnect::ReadPermissions(Social::Answer answer)
 void FBConnect::LogInToNetwork(Social::Answer answer)
 {
     if (IsInPage()) {
-        std::string scope;
-        for (const auto& permission : Permissions())
-            scope += (scope.empty() ? "" : ",") + permission;
-        Social::PageSocial::Current().Login(std::move(answer), {{"scope", scope}});
+        Social::PageSocial::Current().Login(std::move(answer), {{"scope", Join(Permissions(), ',')}});
     } else {
         Social::NativeSocial::Current().Login(Permissions(), std::move(answer));
     }

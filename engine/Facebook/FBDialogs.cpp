@@ -1,5 +1,6 @@
 #include "engine/Facebook/FBDialogs.h"
 
+#include "platform/Data/Texts.h"
 #include "platform/Social/NativeSocial.h"
 #include "platform/Social/PageSocial.h"
 #include "platform/Social/WebView.h"
@@ -88,10 +89,7 @@ Callback<const Value&> FBDialogs::ForNothing(Callback<> success)
 
 Value FBDialogs::JoinedIds(const std::vector<std::string>& ids)
 {
-    std::string joined;
-    for (const auto& id : ids)
-        joined += (joined.empty() ? "" : ",") + id;
-    return joined;
+    return Join(ids, ',');
 }
 
 Value FBDialogs::IdList(const ExcludedIds& ids)

@@ -2,6 +2,7 @@
 
 #include "engine/Facebook/FBQueries.h"
 #include "engine/Managers/Singleton.h"
+#include "platform/Data/Texts.h"
 
 namespace TidbitEngine {
 
@@ -36,13 +37,7 @@ protected:
     FBUserManagerBody() : Singleton<Manager>("FBUserManager.getInstance()") {}
 
 private:
-    static Record FieldsOf(const std::vector<std::string>& fields)
-    {
-        std::string joined;
-        for (const auto& field : fields)
-            joined += (joined.empty() ? "" : ",") + field;
-        return {{"fields", joined}};
-    }
+    static Record FieldsOf(const std::vector<std::string>& fields) { return {{"fields", Join(fields, ',')}}; }
 
     void Hold(Callback<> onSuccess, Callback<> onFailed)
     {

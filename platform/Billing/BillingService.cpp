@@ -2,6 +2,7 @@
 
 #include "platform/Core/Application.h"
 #include "platform/Core/Run.h"
+#include "platform/Data/Texts.h"
 #include "platform/Display/Stage.h"
 #include "platform/Net/Url.h"
 #include "platform/Social/NativeSocial.h"
@@ -19,14 +20,6 @@ bool IsPublicKey(const std::string& key)
     const std::string_view body = std::string_view(key).substr(0, key.find_last_not_of('=') + 1);
     return key.size() >= SHORTEST && key.size() % 4 == 0 && key.starts_with("MI") &&
            std::all_of(body.begin(), body.end(), isBase64);
-}
-
-std::string Joined(const std::vector<std::string>& items)
-{
-    std::string joined;
-    for (const auto& item : items)
-        joined += (joined.empty() ? "" : ",") + item;
-    return joined;
 }
 
 std::vector<Purchase> PurchasesOf(const Value& list)
@@ -97,7 +90,7 @@ int BillingService::LoadDetails(const std::vector<std::string>& productIds)
     const int request = Next();
     if (!CanAsk(BillingEvents::DETAILS_FAILED, request))
         return request;
-    const Record query{{"ids", Joined(productIds)},
+    const Record query{{"ids", Join(productIds, ',')},
                        {"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
     Social::Fetch(Url::Request(Social::NetworkAddress("/store/products"), query),
                   {this, [this, request](const Value& reply, const Value& failure) {

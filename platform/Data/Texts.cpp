@@ -31,6 +31,17 @@ std::vector<std::string> Split(std::string_view text, char separator)
     return pieces;
 }
 
+std::string Join(const std::vector<std::string>& pieces, char separator)
+{
+    std::string joined;
+    for (const auto& piece : pieces) {
+        if (&piece != pieces.data())
+            joined += separator;
+        joined += piece;
+    }
+    return joined;
+}
+
 std::string FillPlaceholders(std::string_view text, const List& values)
 {
     std::string filled;

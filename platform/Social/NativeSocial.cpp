@@ -17,14 +17,6 @@ namespace {
 
 constexpr const char* KEPT_NAME = "social-sign-in";
 
-std::string Joined(const std::vector<std::string>& items)
-{
-    std::string joined;
-    for (const auto& item : items)
-        joined += (joined.empty() ? "" : ",") + item;
-    return joined;
-}
-
 /// How the page words a dialog of that path.
 DialogPage::Wording WordingOf(const std::string& path, const Record& parameters)
 {
@@ -113,7 +105,7 @@ void NativeSocial::Login(const std::vector<std::string>& permissions, Answer ans
 
 void NativeSocial::SignInWith(const std::vector<std::string>& asked, const std::vector<std::string>& granted)
 {
-    const Record form{{"app_id", _appId}, {"scope", Joined(asked)}, {"granted", Joined(granted)}};
+    const Record form{{"app_id", _appId}, {"scope", Join(asked, ',')}, {"granted", Join(granted, ',')}};
     Fetch(Url::Request(NetworkAddress("/social/signin"), form, "POST"),
           {this, [this](const Value& reply, const Value& failure) {
                const SignIn signIn{FieldOf(reply, "user_id").ToText(), FieldOf(reply, "access_token").ToText()};

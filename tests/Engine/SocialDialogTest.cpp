@@ -6,6 +6,7 @@
 #include "engine/Facebook/FBMobileMethods.h"
 #include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Data/Texts.h"
 
 namespace {
 
@@ -18,12 +19,8 @@ struct SocialDialogTest : StandInRunTest
 {
     RecipientsCallback OnRecipients()
     {
-        return RecipientsCallback::Unowned([this](const std::vector<std::string>& ids) {
-            std::string joined;
-            for (const auto& id : ids)
-                joined += (joined.empty() ? "" : ",") + id;
-            Write("to[" + joined + "]");
-        });
+        return RecipientsCallback::Unowned(
+            [this](const std::vector<std::string>& ids) { Write("to[" + Join(ids, ',') + "]"); });
     }
 
     DialogFailureCallback OnFailure()
