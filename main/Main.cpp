@@ -11,6 +11,7 @@
 #include "main/BuildSettings.h"
 #include "platform/Billing/BillingService.h"
 #include "platform/Clips/Clip.h"
+#include "platform/Core/Application.h"
 #include "platform/Display/Stage.h"
 
 namespace PurrweedBosswick {
@@ -65,8 +66,14 @@ void Main::init()
 
 void Main::SetupMobile()
 {
-    if (Billing::BillingService::IsSupported())
+    if (!Billing::BillingService::IsSupported())
+        return;
+    // A build with a broken key still lets the player in; only its store stays shut.
+    try {
         PlayStoreIAB::Initialize(std::string(BuildSettings::STORE_KEY));
+    } catch (const Error& error) {
+        Application::Current().Warn(error.what());
+    }
 }
 
 void Main::ConnectFacebook()

@@ -45,20 +45,28 @@ void FBDialogs::OpenInWebView(Stage& stage, const std::string& path, Record para
 {
     auto webView = stage.AddChild(New<Social::WebView>());
     webView->SetViewport({0, 0, Stage::WIDTH, Stage::HEIGHT});
-    Social::NativeSocial::Current().Dialog(path, *webView, std::move(parameters), AnswerFor(yield));
+    try {
+        Social::NativeSocial::Current().Dialog(path, *webView, std::move(parameters), AnswerFor(yield, true));
+    } catch (...) {
+        webView->Close();
+        throw;
+    }
 }
 
-Social::Answer FBDialogs::AnswerFor(Yield yield)
+Social::Answer FBDialogs::AnswerFor(Yield yield, bool isInWebView)
 {
-    return {this, [this, yield](const Value& answer, const Value& reason) { On_Answer(yield, answer, reason); }};
+    return {this, [this, yield, isInWebView](const Value& answer, const Value& reason) {
+                On_Answer(yield, isInWebView, answer, reason);
+            }};
 }
 
-void FBDialogs::On_Answer(Yield yield, const Value& answer, const Value& reason)
+void FBDialogs::On_Answer(Yield yield, bool isInWebView, const Value& answer, const Value& reason)
 {
     const Callback<const Value&> success = std::exchange(_cb, nullptr);
     const DialogFailureCallback failure = std::exchange(_cbFailed, nullptr);
     if (answer.IsNone()) {
-        if (!reason.IsNone())
+        // Only a web view tells why it closed; a page or a read without an answer calls nothing.
+        if (isInWebView)
             failure(reason);
         return;
     }

@@ -41,8 +41,8 @@ public:
     static Value IdList(const ExcludedIds& ids);
 
 private:
-    Social::Answer AnswerFor(Yield yield);
-    void On_Answer(Yield yield, const Value& answer, const Value& reason);
+    Social::Answer AnswerFor(Yield yield, bool isInWebView = false);
+    void On_Answer(Yield yield, bool isInWebView, const Value& answer, const Value& reason);
 
     Callback<const Value&> _cb;
     DialogFailureCallback _cbFailed;

@@ -28,7 +28,12 @@ void FBMobileConnect::LogInToNetwork(Social::Answer answer)
 {
     auto webView = _stageRef->AddChild(New<Social::WebView>());
     webView->SetViewport({0, 0, Stage::WIDTH, Stage::HEIGHT});
-    Social::NativeSocial::Current().Login(Permissions(), std::move(answer), webView.Get());
+    try {
+        Social::NativeSocial::Current().Login(Permissions(), std::move(answer), webView.Get());
+    } catch (...) {
+        webView->Close();
+        throw;
+    }
 }
 
 void FBMobileConnect::LogOutOfNetwork(Social::Answer answer)

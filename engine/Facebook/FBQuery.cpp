@@ -69,12 +69,13 @@ void FBQuery::On_Answer(const Value& result, const Value& failure)
             AddUser(result);
         else
             AddList(result);
-        _queue->Start();
     } catch (const std::exception& error) {
-        if (_queue)
-            _queue->Clear();
+        _queue->Clear();
         Send(FacebookGraphAPIEvent::ERROR, error.what());
+        return;
     }
+    // Outside the `try`: an empty queue completes at once, and what the owner then does is none of this read's.
+    _queue->Start();
 }
 
 void FBQuery::AddUser(const Value& row)

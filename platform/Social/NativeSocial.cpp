@@ -160,7 +160,11 @@ void NativeSocial::Api(const std::string& path, Record parameters, Answer answer
 
 void NativeSocial::Dialog(const std::string& path, WebView& webView, Record parameters, Answer answer)
 {
-    std::exchange(_dialogAnswer, std::move(answer))(Value(), Value("Another dialog took its place."));
+    // The dialog that this one replaces goes without an answer: its callbacks have been replaced too.
+    if (WebView* replaced = _dialogView.Get())
+        replaced->Close();
+    _dialogView = &webView;
+    _dialogAnswer = std::move(answer);
     if (_signIn)
         parameters.Set("access_token", _signIn->accessToken);
     const Weak<WebView> view(&webView);
@@ -192,7 +196,11 @@ void NativeSocial::SendDialog(const std::string& path, const Record& parameters,
 
 void NativeSocial::EndDialog(WebView& webView, const Value& result, const Value& failure)
 {
+    const bool isCurrent = &webView == _dialogView.Get();
     webView.Close();
+    if (!isCurrent)
+        return;
+    _dialogView = nullptr;
     std::exchange(_dialogAnswer, nullptr)(result, failure);
 }
 

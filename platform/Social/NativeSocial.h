@@ -28,7 +28,7 @@ public:
     /// list answers with the list.
     void Api(const std::string& path, Record parameters, Answer answer);
     /// Shows a dialog in the web view, and answers with the variables of its closing page once the player has sent
-    /// it; with a failure once they close it.
+    /// it; with a failure once they close it. A dialog that another replaces is closed, and answers nothing.
     void Dialog(const std::string& path, WebView& webView, Record parameters, Answer answer);
 
     const std::optional<SignIn>& CurrentSignIn() const { return _signIn; }
@@ -46,6 +46,7 @@ private:
     Weak<SignInPage> _page;
     Weak<WebView> _webView;
     Answer _loginAnswer;
+    Weak<WebView> _dialogView;
     Answer _dialogAnswer;
 };
 

@@ -57,10 +57,13 @@ TEST_F(SocialConnectTest, TheDesktopSignsInOnceAndThenGoesStraightToThePermissio
     EXPECT_FALSE(Shows("signInBtn"));
     EXPECT_THAT(TakePaths(), ElementsAre("POST /social/signin"));
 
-    // Only the player may read the kept token, and it shows in no log.
+    // Only the player may read the kept token. The network keeps it only as a digest, and no log shows it, or the
+    // test would fail on the line.
     const std::string kept = KeptText();
     const std::string token = Json::Parse(kept)["accessToken"].ToText();
     EXPECT_EQ(token.size(), 32U);
+    std::ifstream database(DataDir() / "standin.sqlite", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(database), {}).find(token), std::string::npos);
     EXPECT_EQ(std::filesystem::status(KeptFile()).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
@@ -257,6 +260,18 @@ TEST_F(SocialTimeOutTest, AnAnswerAfterTheTimeOutStillSignsInOnce)
     EXPECT_EQ(Trail(), "") << "The permissions read has a time-out of its own, but the failure has been told.";
     Answer("/graph/me/permissions", R"({"data": [{"permission": "user_friends", "status": "granted"}]})");
     EXPECT_EQ(Trail(), "success");
+}
+
+TEST_F(SocialTimeOutTest, TheTimeOutHasItsOwnText)
+{
+    std::vector<std::string> types;
+    const auto connect =
+        New<FBConnect>("2.6", "42", PERMISSIONS, FacebookCallback::Unowned([&](const FacebookGraphAPIEvent& event) {
+                           types.push_back(event.Type() + " " + event.data.ToText());
+                       }));
+    Host().Wait(10'000);
+    EXPECT_THAT(types, ElementsAre("FacebookGraphAPIEventINIT ",
+                                   "FacebookGraphAPIEventTIME_OUT Not sure why it keeps timing out"));
 }
 
 TEST_F(SocialTimeOutTest, OneDeclinedRowAmongOthersFails)

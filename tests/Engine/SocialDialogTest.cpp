@@ -86,6 +86,18 @@ TEST_F(SocialDialogTest, AMobileDialogOpensInAWebViewAndAnswersWithWhatTheNetwor
     EXPECT_EQ(Trail(), "failure[The player closed the dialog.]");
     EXPECT_FALSE(Shows("WebView"));
 
+    // A second dialog takes the place of the first, whose callbacks it replaced.
+    FBMobileMethods::InviteFriends({"100101"}, "Purrweed Bosswick", "First", std::nullopt, OnRecipients());
+    Host().Wait(0);
+    FBMobileMethods::PostToWall("PurrweedBosswick", "Second", "", "", "", Note("posted"));
+    Host().Wait(0);
+    EXPECT_TRUE(Shows("\"PurrweedBosswick: Second\""));
+    EXPECT_FALSE(Shows("\"First\""));
+    ClickOn("acceptBtn");
+    Host().Wait(0);
+    EXPECT_EQ(Trail(), "posted");
+    EXPECT_FALSE(Shows("WebView"));
+
     FBMobileMethods::SendRequests({"2001"}, "PurrweedBosswick", "A stranger", std::nullopt, OnRecipients(),
                                   OnFailure());
     Host().Wait(0);

@@ -8,6 +8,7 @@
 #include "engine/Facebook/FBUserManager.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Display/Bitmap.h"
+#include "platform/Net/Url.h"
 #include "standin/Files.h"
 
 #include <mutex>
@@ -73,8 +74,15 @@ TEST_F(SocialReadTest, TheDesktopAndTheMobileReadThePlayerAndBothListsWithTheirP
         SignIn(isMobile);
         const std::vector<double> progress = isMobile ? ReadAll<FBMobileUserManager>() : ReadAll<FBUserManager>();
         EXPECT_EQ(Trail(), "player friends invitable");
-        EXPECT_THAT(TakePaths(), testing::IsSupersetOf(
-                                     {"GET /graph/me", "GET /graph/me/friends", "GET /graph/me/invitable_friends"}));
+        std::vector<std::string> reads;
+        for (const auto& request : Host().TakeRequests()) {
+            const Record query = Url::DecodeForm(Url::Query(request.url));
+            if (request.url.find("/graph/") != std::string::npos)
+                reads.push_back(std::string(Url::WithoutQuery(request.url).substr(Address().size())) + " " +
+                                query["limit"].ToText() + (query["access_token"].IsNone() ? "" : " token"));
+        }
+        EXPECT_THAT(reads, ElementsAre("/graph/me  token", "/graph/me/friends 5000 token",
+                                       "/graph/me/invitable_friends 5000 token"));
 
         const FBUser& player = *FBUserInfo::User();
         EXPECT_EQ(player.Name(), "Tom Tabby");
@@ -167,6 +175,16 @@ TEST_F(SocialPageReadTest, TheWebReadsThroughThePageAndAFailedWalkLeavesNoRows)
                 Record{{"id", "3"}, {"first_name", "C"}}});
     EXPECT_EQ(Trail(), "friends");
     EXPECT_THAT(IdsOf(FBUserInfo::Friends()), ElementsAre("3", "2", "1"));
+}
+
+TEST_F(SocialPageReadTest, ThePlayerQueryTellsThatItStartedAndThatItEnded)
+{
+    std::vector<std::string> types;
+    const auto query = New<FBGetUserFields>(
+        Record{{"fields", "id"}},
+        FacebookCallback::Unowned([&](const FacebookGraphAPIEvent& event) { types.push_back(event.Type()); }));
+    Answer(Record{{"id", "7"}});
+    EXPECT_THAT(types, ElementsAre("FacebookGraphAPIEventUSER_DETAILS", "FacebookGraphAPIEventUSER_DETAILS_COMPLETE"));
 }
 
 TEST_F(SocialPageReadTest, ARowWithoutAPictureGetsNoHolder)
