@@ -95,6 +95,15 @@ Callback<const Value&> FBDialogs::ForNothing(Callback<> success)
     return Callback<const Value&>::Unowned([success] { success(); });
 }
 
+Record FBDialogs::RequestOf(const std::vector<std::string>& ids, const std::string& title, const std::string& message,
+                            const ExcludedIds& excludeIds)
+{
+    Record parameters{{"title", title}, {"message", message}, {"to", JoinedIds(ids)}};
+    if (excludeIds)
+        parameters.Set("excludeIds", IdList(excludeIds));
+    return parameters;
+}
+
 Value FBDialogs::JoinedIds(const std::vector<std::string>& ids)
 {
     return Join(ids, ',');

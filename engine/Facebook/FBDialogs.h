@@ -37,6 +37,9 @@ public:
     /// The typed callbacks as the pending pair holds them.
     static Callback<const Value&> ForRecipients(RecipientsCallback success);
     static Callback<const Value&> ForNothing(Callback<> success);
+    /// The parameters of an invitation: `title`, `message`, `to` and, when given, `excludeIds`.
+    static Record RequestOf(const std::vector<std::string>& ids, const std::string& title, const std::string& message,
+                            const ExcludedIds& excludeIds);
     static Value JoinedIds(const std::vector<std::string>& ids);
     static Value IdList(const ExcludedIds& ids);
 

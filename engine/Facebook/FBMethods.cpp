@@ -31,15 +31,6 @@ void Quietly(const F& open)
     }
 }
 
-Record RequestOf(const std::vector<std::string>& ids, const std::string& title, const std::string& message,
-                 const ExcludedIds& excludeIds)
-{
-    Record parameters{{"title", title}, {"message", message}, {"to", FBDialogs::JoinedIds(ids)}};
-    if (excludeIds)
-        parameters.Set("excludeIds", FBDialogs::IdList(excludeIds));
-    return parameters;
-}
-
 } // namespace
 
 void FBMethods::SendRequests(const std::vector<std::string>& ids, const std::string& title, const std::string& message,
@@ -62,7 +53,7 @@ void FBMethods::InviteFriends(const std::vector<std::string>& ids, const std::st
     Dialogs().Hold(FBDialogs::ForRecipients(std::move(success)), std::move(failure));
     if (IsInPage()) {
         Quietly([&] {
-            Dialogs().OpenInPage("apprequests", IFRAME, RequestOf(ids, title, message, excludeIds),
+            Dialogs().OpenInPage("apprequests", IFRAME, FBDialogs::RequestOf(ids, title, message, excludeIds),
                                  FBDialogs::Yield::Recipients);
         });
     }

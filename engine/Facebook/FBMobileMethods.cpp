@@ -32,15 +32,6 @@ void Open(Callback<const Value&> success, DialogFailureCallback failure, const s
     }
 }
 
-Record RequestOf(const std::vector<std::string>& ids, const std::string& title, const std::string& message,
-                 const ExcludedIds& excludeIds)
-{
-    Record parameters{{"title", title}, {"message", message}, {"to", FBDialogs::JoinedIds(ids)}};
-    if (excludeIds)
-        parameters.Set("excludeIds", FBDialogs::IdList(excludeIds));
-    return parameters;
-}
-
 } // namespace
 
 void FBMobileMethods::StageRef(Stage& stage)
@@ -64,7 +55,7 @@ void FBMobileMethods::InviteFriends(const std::vector<std::string>& ids, const s
                                     RecipientsCallback success, DialogFailureCallback failure)
 {
     Open(FBDialogs::ForRecipients(std::move(success)), std::move(failure), "/apprequests",
-         RequestOf(ids, title, message, excludeIds), FBDialogs::Yield::Recipients);
+         FBDialogs::RequestOf(ids, title, message, excludeIds), FBDialogs::Yield::Recipients);
 }
 
 void FBMobileMethods::InviteFriendsDialogWindow(const std::string& title, const std::string& message,

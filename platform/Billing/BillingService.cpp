@@ -22,14 +22,6 @@ bool IsPublicKey(const std::string& key)
            std::all_of(body.begin(), body.end(), isBase64);
 }
 
-std::vector<Purchase> PurchasesOf(const Value& list)
-{
-    std::vector<Purchase> purchases;
-    for (const Value& row : list.AsList())
-        purchases.push_back(Purchase::From(row));
-    return purchases;
-}
-
 } // namespace
 
 BillingService& BillingService::Current()
@@ -56,139 +48,131 @@ void BillingService::Stop()
     std::exchange(_cancelDialog, nullptr)();
 }
 
-bool BillingService::CanAsk(std::string_view failureType, int request)
+bool BillingService::CanAsk(const StoreRequest& request)
 {
     if (!_isRunning)
-        Fail(failureType, request, FailureCode::Error, "The store has not been started.");
+        Fail(request.failureType, request.number, FailureCode::Error, "The store has not been started.");
     else if (!Social::NativeSocial::Current().CurrentSignIn())
-        Fail(failureType, request, FailureCode::Error, "Nobody is signed in to the store.");
+        Fail(request.failureType, request.number, FailureCode::Error, "Nobody is signed in to the store.");
     else
         return true;
     return false;
 }
 
+void BillingService::Ask(const std::string& method, std::string_view path, Record fields, const StoreRequest& request,
+                         std::function<void(const Value&)> onReply)
+{
+    const auto& signIn = Social::NativeSocial::Current().CurrentSignIn();
+    fields.Set("access_token", signIn ? signIn->accessToken : "");
+    Social::Fetch(Url::Request(Social::NetworkAddress(path), fields, method),
+                  {this, [this, request, onReply = std::move(onReply)](const Value& reply, const Value& failure) {
+                       if (reply.GetKind() != Value::Kind::Record)
+                           return Fail(request.failureType, request.number, FailureCode::Error,
+                                       request.failurePrefix + Social::ReasonOf(failure));
+                       try {
+                           onReply(reply);
+                       } catch (const Error& error) {
+                           Fail(request.failureType, request.number, FailureCode::Error,
+                                std::string("The store's answer is not understood: ") + error.what());
+                       }
+                   }});
+}
+
 int BillingService::LoadInventory()
 {
-    const int request = Next();
-    if (!CanAsk(BillingEvents::INVENTORY_FAILED, request))
-        return request;
-    const Record query{{"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
-    Social::Fetch(Url::Request(Social::NetworkAddress("/store/purchases"), query),
-                  {this, [this, request](const Value& reply, const Value& failure) {
-                       if (Social::FieldOf(reply, "purchases").GetKind() != Value::Kind::List)
-                           return Fail(BillingEvents::INVENTORY_FAILED, request, FailureCode::Error,
-                                       Social::ReasonOf(failure));
-                       BillingEvent loaded(BillingEvents::INVENTORY_LOADED, request);
-                       loaded.purchases = PurchasesOf(reply["purchases"]);
-                       Answer(std::move(loaded));
-                   }});
-    return request;
+    const StoreRequest request{Next(), BillingEvents::INVENTORY_FAILED};
+    if (!CanAsk(request))
+        return request.number;
+    Ask("GET", "/store/purchases", {}, request, [this, request](const Value& reply) {
+        BillingEvent loaded(BillingEvents::INVENTORY_LOADED, request.number);
+        for (const Value& row : reply["purchases"].AsList())
+            loaded.purchases.push_back(Purchase::From(row));
+        Answer(std::move(loaded));
+    });
+    return request.number;
 }
 
 int BillingService::LoadDetails(const std::vector<std::string>& productIds)
 {
-    const int request = Next();
-    if (!CanAsk(BillingEvents::DETAILS_FAILED, request))
-        return request;
-    const Record query{{"ids", Join(productIds, ',')},
-                       {"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
-    Social::Fetch(Url::Request(Social::NetworkAddress("/store/products"), query),
-                  {this, [this, request](const Value& reply, const Value& failure) {
-                       if (Social::FieldOf(reply, "products").GetKind() != Value::Kind::List)
-                           return Fail(BillingEvents::DETAILS_FAILED, request, FailureCode::Error,
-                                       Social::ReasonOf(failure));
-                       BillingEvent loaded(BillingEvents::DETAILS_LOADED, request);
-                       for (const Value& row : reply["products"].AsList())
-                           loaded.products.push_back(Product::From(row));
-                       Answer(std::move(loaded));
-                   }});
-    return request;
+    const StoreRequest request{Next(), BillingEvents::DETAILS_FAILED};
+    if (!CanAsk(request))
+        return request.number;
+    Ask("GET", "/store/products", {{"ids", Join(productIds, ',')}}, request, [this, request](const Value& reply) {
+        BillingEvent loaded(BillingEvents::DETAILS_LOADED, request.number);
+        for (const Value& row : reply["products"].AsList())
+            loaded.products.push_back(Product::From(row));
+        Answer(std::move(loaded));
+    });
+    return request.number;
 }
 
 int BillingService::Buy(const std::string& productId, const std::string& payload)
 {
-    const int request = Next();
-    if (!CanAsk(BillingEvents::PURCHASE_FAILED, request))
-        return request;
+    const StoreRequest request{Next(), BillingEvents::PURCHASE_FAILED};
+    if (!CanAsk(request))
+        return request.number;
     if (_dialog) {
-        Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::InProgress, "Another purchase is in progress.");
-        return request;
+        Fail(request.failureType, request.number, FailureCode::InProgress, "Another purchase is in progress.");
+        return request.number;
     }
-    const Record query{{"ids", productId},
-                       {"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
-    Social::Fetch(Url::Request(Social::NetworkAddress("/store/products"), query),
-                  {this, [this, request, productId, payload](const Value& reply, const Value& failure) {
-                       const Value& product = Social::FieldOf(reply, "products").GetKind() == Value::Kind::List
-                                                  ? reply["products"][0]
-                                                  : Value();
-                       if (product.IsNone()) {
-                           const std::string reason = Social::ReasonOf(failure);
-                           return Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::Error,
-                                       reason.empty() ? "The store does not sell " + productId + "." : reason);
-                       }
-                       ShowDialog(request, Product::From(product), payload);
-                   }});
-    return request;
+    Ask("GET", "/store/products", {{"ids", productId}}, request,
+        [this, request, productId, payload](const Value& reply) {
+            const Value& product = reply["products"][0];
+            if (product.IsNone())
+                return Fail(request.failureType, request.number, FailureCode::Error,
+                            "The store does not sell " + productId + ".");
+            ShowDialog(request, Product::From(product), payload);
+        });
+    return request.number;
 }
 
-void BillingService::ShowDialog(int request, const Product& product, const std::string& payload)
+void BillingService::ShowDialog(const StoreRequest& request, const Product& product, const std::string& payload)
 {
     if (_dialog)
-        return Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::InProgress,
-                    "Another purchase is in progress.");
+        return Fail(request.failureType, request.number, FailureCode::InProgress, "Another purchase is in progress.");
 
     _cancelDialog = {this, [this, request] {
                          EndDialog();
-                         Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::UserCancelled,
+                         Fail(request.failureType, request.number, FailureCode::UserCancelled,
                               "The player cancelled the purchase.");
                      }};
     const auto buy = [this, request, product, payload] {
         if (!_dialog)
             return;
         _dialog->SetWaiting(true);
-        const auto signIn = Social::NativeSocial::Current().CurrentSignIn();
         const Record form{{"item_id", product.productId},
                           {"item_type", "inapp"},
-                          {"payload", payload.empty() ? Value() : Value(payload)},
-                          {"access_token", signIn ? signIn->accessToken : ""}};
-        Social::Fetch(Url::Request(Social::NetworkAddress("/store/purchases"), form, "POST"),
-                      {this, [this, request](const Value& reply, const Value& failure) {
-                           EndDialog();
-                           if (Social::FieldOf(reply, "purchaseToken").IsNone())
-                               return Fail(BillingEvents::PURCHASE_FAILED, request, FailureCode::Error,
-                                           "The store refused the purchase: " + Social::ReasonOf(failure));
-                           BillingEvent bought(BillingEvents::PURCHASE_SUCCEEDED, request);
-                           bought.purchases = {Purchase::From(reply)};
-                           Answer(std::move(bought));
-                       }});
+                          {"payload", payload.empty() ? Value() : Value(payload)}};
+        const StoreRequest purchase{request.number, request.failureType, "The store refused the purchase: "};
+        Ask("POST", "/store/purchases", form, purchase, [this, request](const Value& reply) {
+            EndDialog();
+            BillingEvent bought(BillingEvents::PURCHASE_SUCCEEDED, request.number);
+            bought.purchases = {Purchase::From(reply)};
+            Answer(std::move(bought));
+        });
     };
     auto dialog = New<PurchaseDialog>(product, Callback<>{this, buy}, Callback<>{this, [this] { _cancelDialog(); }});
     _dialog = dialog.Get();
+    _dialogRequest = request.number;
     Stage::Current().AddChild(dialog);
 }
 
 void BillingService::EndDialog()
 {
     _cancelDialog = nullptr;
+    _dialogRequest = 0;
     if (auto* dialog = std::exchange(_dialog, nullptr).Get())
         dialog->RemoveFromParent();
 }
 
 int BillingService::Consume(const std::string& productId)
 {
-    const int request = Next();
-    if (!CanAsk(BillingEvents::CONSUME_FAILED, request))
-        return request;
-    const Record form{{"item_id", productId},
-                      {"access_token", Social::NativeSocial::Current().CurrentSignIn()->accessToken}};
-    Social::Fetch(Url::Request(Social::NetworkAddress("/store/consume"), form, "POST"),
-                  {this, [this, request](const Value& reply, const Value& failure) {
-                       if (!Social::FieldOf(reply, "success").IsTrue())
-                           return Fail(BillingEvents::CONSUME_FAILED, request, FailureCode::Error,
-                                       Social::ReasonOf(failure));
-                       Answer(BillingEvent(BillingEvents::CONSUME_SUCCEEDED, request));
-                   }});
-    return request;
+    const StoreRequest request{Next(), BillingEvents::CONSUME_FAILED};
+    if (!CanAsk(request))
+        return request.number;
+    Ask("POST", "/store/consume", {{"item_id", productId}}, request,
+        [this, request](const Value&) { Answer(BillingEvent(BillingEvents::CONSUME_SUCCEEDED, request.number)); });
+    return request.number;
 }
 
 int BillingService::TestBuy()
@@ -210,6 +194,9 @@ int BillingService::TestBuyFail()
 
 void BillingService::Fail(std::string_view type, int request, FailureCode code, const std::string& text)
 {
+    // The dialog of a purchase goes with its answer, whatever that is.
+    if (request == _dialogRequest)
+        EndDialog();
     BillingEvent failed(type, request);
     failed.code = code;
     failed.text = text;

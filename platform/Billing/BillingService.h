@@ -4,6 +4,8 @@
 #include "platform/Billing/PurchaseDialog.h"
 #include "platform/Core/EventDispatcher.h"
 
+#include <functional>
+
 namespace Platform::Billing {
 
 /// The app store of a mobile device. Each request answers once, later, with a `BillingEvent` that carries the number
@@ -36,17 +38,29 @@ public:
     int TestBuyFail();
 
 private:
+    /// A request that is on its way, and how its failure is answered.
+    struct StoreRequest
+    {
+        int number;
+        std::string_view failureType;
+        std::string failurePrefix;
+    };
+
     int Next() { return ++_requests; }
     /// Sends the event from the loop, so that no answer comes before its request's number is known.
     void Answer(BillingEvent event);
     void Fail(std::string_view type, int request, FailureCode code, const std::string& text);
-    bool CanAsk(std::string_view failureType, int request);
-    void ShowDialog(int request, const Product& product, const std::string& payload);
+    bool CanAsk(const StoreRequest& request);
+    /// Asks the store as the player who is signed in, and hands on a reply; a failure is answered at once.
+    void Ask(const std::string& method, std::string_view path, Record fields, const StoreRequest& request,
+             std::function<void(const Value&)> onReply);
+    void ShowDialog(const StoreRequest& request, const Product& product, const std::string& payload);
     void EndDialog();
 
     bool _isRunning = false;
     int _requests = 0;
     Weak<PurchaseDialog> _dialog;
+    int _dialogRequest = 0;
     Callback<> _cancelDialog;
 };
 

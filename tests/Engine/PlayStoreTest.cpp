@@ -21,12 +21,7 @@ struct PlayStoreTest : StandInRunTest
     void StartStore()
     {
         store = nullptr;
-        StartRun(true);
-        New<ConnectToFacebook>("2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(),
-                               nullptr, nullptr);
-        Host().Wait(0);
-        if (Shows("signInBtn"))
-            ClickOn("signInBtn");
+        SignIn(true);
         PlayStoreIAB::Initialize(KEY);
         Host().Wait(0);
         TakePaths();
@@ -117,6 +112,7 @@ TEST_F(PlayStoreTest, WhatThePlayerOwnsOutlivesARestartUntilItIsConsumed)
     ClickOn("acceptBtn");
     Host().Wait(0);
     EXPECT_THAT(Trail(), testing::StartsWith("failure: The store refused the purchase"));
+    EXPECT_FALSE(Shows("acceptBtn")) << "The player is not left behind the dialog.";
 
     StartStore();
     EXPECT_THAT(Owned(), ElementsAre("4"));

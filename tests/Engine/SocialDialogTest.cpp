@@ -27,17 +27,6 @@ struct SocialDialogTest : StandInRunTest
     {
         return DialogFailureCallback::Unowned([this](const Value& error) { Write("failure[" + error.ToText() + "]"); });
     }
-
-    void SignIn(bool isMobile)
-    {
-        StartRun(isMobile);
-        New<ConnectToFacebook>("2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(),
-                               nullptr, nullptr);
-        Host().Wait(0);
-        ClickOn("signInBtn");
-        Host().Wait(0);
-        TakePaths();
-    }
 };
 
 TEST_F(SocialDialogTest, OnTheDesktopOnlyRequestsGoOutAndTheOthersOpenNothing)

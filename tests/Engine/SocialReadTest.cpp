@@ -54,18 +54,6 @@ struct SocialReadTest : StandInRunTest
         Host().Wait(0);
         return progress;
     }
-
-    void SignIn(bool isMobile)
-    {
-        StartRun(isMobile);
-        New<ConnectToFacebook>("2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(),
-                               nullptr, nullptr);
-        Host().Wait(0);
-        if (Shows("signInBtn"))
-            ClickOn("signInBtn");
-        Host().Wait(0);
-        TakePaths();
-    }
 };
 
 TEST_F(SocialReadTest, TheDesktopAndTheMobileReadThePlayerAndBothListsWithTheirPictures)

@@ -1,5 +1,6 @@
 #include "tests/Support/StandInRunTest.h"
 
+#include "engine/Facebook/ConnectToFacebook.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Net/Url.h"
 
@@ -36,6 +37,18 @@ void StandInRunTest::StartRun(bool isMobile, Platform::Page* page)
     auto& configuration = Platform::Configuration::Current();
     configuration.serverAddress = Address();
     configuration.socialAddress = Address();
+}
+
+void StandInRunTest::SignIn(bool isMobile)
+{
+    StartRun(isMobile);
+    TidbitEngine::New<TidbitEngine::ConnectToFacebook>(
+        "2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(), nullptr, nullptr);
+    Host().Wait(0);
+    if (Shows("signInBtn"))
+        ClickOn("signInBtn");
+    Host().Wait(0);
+    TakePaths();
 }
 
 std::vector<std::string> StandInRunTest::TakePaths()

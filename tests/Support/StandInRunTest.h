@@ -20,6 +20,8 @@ protected:
 
     /// A new run, with the stand-in and the data folder of the last.
     void StartRun(bool isMobile = false, Platform::Page* page = nullptr);
+    /// The same, signed in to the social network: in one click the first time, and later with the kept sign-in.
+    void SignIn(bool isMobile = false);
 
     std::string Address() const { return _standIn->Address(); }
     const std::filesystem::path& DataDir() const { return _folder->Path(); }
