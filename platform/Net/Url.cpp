@@ -60,6 +60,13 @@ bool IsLoopback(std::string_view authority)
            (numbers.size() == 4 && numbers[0] == "127" && std::all_of(numbers.begin(), numbers.end(), isByte));
 }
 
+/// What lies between "://" and the path.
+std::string Authority(const std::string& address)
+{
+    const std::string rest = address.substr(address.find("://") + 3);
+    return rest.substr(0, rest.find_first_of("/?#"));
+}
+
 } // namespace
 
 std::string Encode(std::string_view address)
@@ -119,13 +126,13 @@ std::string_view Query(std::string_view address)
 bool IsAllowed(std::string_view address)
 {
     const std::string lower = ToLower(address);
-    const auto slashes = lower.find("://");
-    if (slashes == std::string::npos)
-        return false;
-    const std::string scheme = lower.substr(0, slashes);
-    const std::string rest = lower.substr(slashes + 3);
-    const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-    return (scheme == "https" && !authority.empty()) || (scheme == "http" && IsLoopback(authority));
+    return (lower.starts_with("https://") && !Authority(lower).empty()) || IsOnThisMachine(lower);
+}
+
+bool IsOnThisMachine(std::string_view address)
+{
+    const std::string lower = ToLower(address);
+    return lower.starts_with("http://") && IsLoopback(Authority(lower));
 }
 
 } // namespace Platform::Url

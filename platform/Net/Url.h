@@ -22,5 +22,7 @@ std::string_view Query(std::string_view address);
 
 /// Whether the game may talk to an address: by HTTPS, or by plain HTTP on this machine.
 bool IsAllowed(std::string_view address);
+/// Whether it is plain HTTP on this machine.
+bool IsOnThisMachine(std::string_view address);
 
 } // namespace Platform::Url

@@ -35,6 +35,13 @@ DialogPage::Wording WordingOf(const std::string& path, const Record& parameters)
     return {"Notify", text("template"), text("href"), "Send"};
 }
 
+/// Which network a kept sign-in belongs to. The stand-in on this machine takes a new port at each start.
+std::string NetworkKey()
+{
+    const std::string& address = Configuration::Current().socialAddress;
+    return Url::IsOnThisMachine(address) ? "this machine" : address;
+}
+
 } // namespace
 
 std::string NetworkAddress(std::string_view path)
@@ -208,9 +215,8 @@ void NativeSocial::Keep(const std::optional<SignIn>& signIn)
 {
     std::string text;
     if (signIn) {
-        text = Json::Write(Record{{"network", Configuration::Current().socialAddress},
-                                  {"userID", signIn->userId},
-                                  {"accessToken", signIn->accessToken}});
+        text = Json::Write(
+            Record{{"network", NetworkKey()}, {"userID", signIn->userId}, {"accessToken", signIn->accessToken}});
     }
     try {
         CurrentHost().storage.Write(KEPT_NAME, text);
@@ -228,7 +234,7 @@ std::optional<SignIn> NativeSocial::Kept() const
     try {
         const Value kept = Json::Parse(*text);
         // A token of another network would only be refused.
-        if (kept["network"].ToText() != Configuration::Current().socialAddress)
+        if (kept["network"].ToText() != NetworkKey())
             return std::nullopt;
         SignIn signIn{kept["userID"].ToText(), kept["accessToken"].ToText()};
         if (!signIn.userId.empty() && !signIn.accessToken.empty())

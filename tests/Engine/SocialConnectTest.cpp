@@ -68,6 +68,7 @@ TEST_F(SocialConnectTest, TheDesktopSignsInOnceAndThenGoesStraightToThePermissio
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     connection = nullptr;
+    RestartStandIn();
     StartRun();
     Connect();
     Host().Wait(0);
@@ -234,7 +235,7 @@ struct SocialTimeOutTest : RunTest
         Restart(network.Settings());
         Configuration::Current().socialAddress = "http://127.0.0.1:9";
         std::ofstream(Host().DataDir() / "social-sign-in.json")
-            << R"({"network":"http://127.0.0.1:9","userID":"7","accessToken":"t"})";
+            << R"({"network":"this machine","userID":"7","accessToken":"t"})";
     }
 
     void Answer(std::string_view path, const std::string& body)

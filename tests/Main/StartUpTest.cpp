@@ -44,7 +44,7 @@ struct StartUpRetryTest : RunTest
         Restart(network.Settings());
         Configuration::Current().socialAddress = "http://127.0.0.1:9";
         std::ofstream(Host().DataDir() / "social-sign-in.json")
-            << R"({"network":"http://127.0.0.1:9","userID":"7","accessToken":"t"})";
+            << R"({"network":"this machine","userID":"7","accessToken":"t"})";
     }
 
     /// The paths of the requests that wait for an answer, with the fields that they ask for.

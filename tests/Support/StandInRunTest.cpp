@@ -31,6 +31,13 @@ void StandInRunTest::StartStandIn()
                                            }});
 }
 
+void StandInRunTest::RestartStandIn()
+{
+    const std::string before = Address();
+    StartStandIn();
+    EXPECT_NE(Address(), before);
+}
+
 void StandInRunTest::StartRun(bool isMobile, Platform::Page* page)
 {
     Restart({.isMobile = isMobile, .dataDir = _folder->Path(), .page = page});

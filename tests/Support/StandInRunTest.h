@@ -18,6 +18,8 @@ protected:
     /// Fails the test if the stand-in logged a line.
     ~StandInRunTest() override;
 
+    /// The stand-in as at the next start of the game: on the same folder, but on another port.
+    void RestartStandIn();
     /// A new run, with the stand-in and the data folder of the last.
     void StartRun(bool isMobile = false, Platform::Page* page = nullptr);
     /// The same, signed in to the social network: in one click the first time, and later with the kept sign-in.
