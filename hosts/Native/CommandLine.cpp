@@ -60,7 +60,12 @@ int RunDriver(int argc, char** argv, const std::function<int(const DriverFlags&)
     return Run(app, argc, argv, [&] { return program(flags); });
 }
 
-void SetAddresses(const GameFlags& flags, const std::string& standInAddress)
+std::string ChosenServer(const GameFlags& flags, std::string_view builtIn)
+{
+    return flags.server.empty() ? std::string(builtIn) : flags.server;
+}
+
+void SetAddresses(const GameFlags& flags, const std::string& server)
 {
     const auto withoutSlash = [](std::string address) {
         while (address.ends_with('/'))
@@ -68,7 +73,7 @@ void SetAddresses(const GameFlags& flags, const std::string& standInAddress)
         return address;
     };
     auto& configuration = Platform::Configuration::Current();
-    configuration.serverAddress = withoutSlash(flags.server.empty() ? standInAddress : flags.server);
+    configuration.serverAddress = withoutSlash(server);
     configuration.socialAddress = flags.social.empty() ? configuration.serverAddress : withoutSlash(flags.social);
 }
 

@@ -27,8 +27,10 @@ struct DriverFlags : GameFlags
 int RunGame(int argc, char** argv, const std::function<int(const GameFlags&)>& program);
 int RunDriver(int argc, char** argv, const std::function<int(const DriverFlags&)>& program);
 
-/// Tells the run where its servers are: where the flags say, or else at the stand-in.
-void SetAddresses(const GameFlags& flags, const std::string& standInAddress);
+/// The game server that the flags name, or else the one built in; empty when there is neither.
+std::string ChosenServer(const GameFlags& flags, std::string_view builtIn);
+/// Tells the run where its servers are: the game server, and the social network where the flags say or else there.
+void SetAddresses(const GameFlags& flags, const std::string& server);
 
 /// Where a player's data lives unless the command line says otherwise.
 std::filesystem::path DefaultDataDir();

@@ -1,6 +1,7 @@
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "hosts/Headless/Driver.h"
 #include "hosts/Native/CommandLine.h"
+#include "main/BuildSettings.h"
 #include "main/GameAssets.h"
 #include "main/Main.h"
 #include "platform/Display/Stage.h"
@@ -19,13 +20,14 @@ int main(int argc, char** argv)
             throw Platform::Error("Could not read " + flags.script + ".");
 
         HeadlessHost host({GameAssets(), flags.seed, flags.isMobile, flags.dataDir});
+        const std::string server = ChosenServer(flags, PurrweedBosswick::BuildSettings::SERVER);
         std::optional<StandIn::Server> standIn;
-        if (flags.server.empty()) {
+        if (server.empty()) {
             standIn.emplace(StandIn::Settings{.dataDir = host.DataDir(),
                                               .clock = [&] { return host.Calendar() / 1000; },
                                               .random = std::mt19937_64(flags.seed)});
         }
-        SetAddresses(flags, standIn ? standIn->Address() : "");
+        SetAddresses(flags, standIn ? standIn->Address() : server);
 
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
         Driver driver(host, TidbitEngine::ScreenManager::IsBetweenScreens);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/Namespace.h"
+#include "platform/Core/Ref.h"
+#include "platform/Data/Value.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace BosswickCom {
+
+/// A manager's list of records, which it hands out live: readers may sort it in place.
+template <class T>
+using Catalogue = std::vector<Ref<T>>;
+
+/// The last entry that passes, since the entry added last wins; none when none does.
+template <class T, class Test>
+Ref<T> FindLast(const Catalogue<T>& catalogue, const Test& test)
+{
+    for (auto entry = catalogue.rbegin(); entry != catalogue.rend(); ++entry)
+        if (test(**entry))
+            return *entry;
+    return nullptr;
+}
+
+template <class T, class Id>
+Ref<T> FindById(const Catalogue<T>& catalogue, const Id& id)
+{
+    return FindLast(catalogue, [&](const T& entry) { return entry.ID() == id; });
+}
+
+/// Replaces the list's entries with those read from the rows, once all are read. `read` gives null for a row that
+/// is left out.
+template <class T, class Read>
+void Replace(Catalogue<T>& catalogue, const Value& rows, const Read& read)
+{
+    Catalogue<T> entries;
+    for (const Value& row : rows.AsList())
+        if (Ref<T> entry = read(row))
+            entries.push_back(std::move(entry));
+    catalogue = std::move(entries);
+}
+
+/// The clip of an id in a table of pictures.
+template <class Id, std::size_t N, class Key>
+std::optional<std::string_view> ClipOf(const std::pair<Id, std::string_view> (&table)[N], const Key& id)
+{
+    for (const auto& [key, clip] : table)
+        if (key == id)
+            return clip;
+    return std::nullopt;
+}
+
+} // namespace BosswickCom
