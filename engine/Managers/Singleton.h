@@ -13,6 +13,15 @@ class Singleton : public Object
 public:
     static T& Instance() { return *PerRun<Holder>().instance; }
 
+    /// Puts a new instance in the place of the old one, which goes with all that it holds. What still calls back
+    /// on the old one finds it gone.
+    static void Renew()
+    {
+        Holder& holder = PerRun<Holder>();
+        _isPermitted = true;
+        holder.instance = New<T>();
+    }
+
 protected:
     /// Fails unless `Instance` is at work, and then tells the caller to use `accessor`.
     explicit Singleton(std::string_view accessor)

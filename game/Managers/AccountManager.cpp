@@ -185,7 +185,7 @@ void AccountManager::ApplyAccount(const Value& reply)
 void AccountManager::ApplyChange(std::string_view label, const Value& reply)
 {
     Guarded(label, [&] {
-        if (Reply::Holds(reply, "Account") && !reply["Account"].AsList().empty())
+        if (HoldsAccount(reply))
             ApplyAccount(reply);
     });
 }

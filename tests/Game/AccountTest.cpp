@@ -159,6 +159,14 @@ TEST_F(AccountTest, ARenameWithoutAnAccountChangesNothing)
         EXPECT_EQ(Account().Name(), "Tom");
     }
     EXPECT_EQ(Trail(), "");
+    EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(AccountTest, AManagerIsReachedOnlyThroughItsInstance)
+{
+    Accounts();
+    EXPECT_EQ(ErrorOf([] { New<AccountManager>(); }),
+              "Error: Instantiation failed: Use AccountManager.getInstance() instead of new.");
 }
 
 TEST_F(AccountTest, APetThatIsNotEquippedIsToldToTheCaller)
