@@ -68,4 +68,10 @@ std::vector<std::string> StandInRunTest::TakePaths()
     return paths;
 }
 
+std::vector<std::string> StandInRunTest::TakeStandInLog()
+{
+    const std::scoped_lock lock(_logGuard);
+    return std::exchange(_standInLog, {});
+}
+
 } // namespace Tests

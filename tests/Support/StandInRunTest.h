@@ -30,6 +30,8 @@ protected:
 
     /// The addresses of the requests that the run has sent since the last call, without their queries.
     std::vector<std::string> TakePaths();
+    /// What the stand-in has logged since the last call, such as the game's error reports.
+    std::vector<std::string> TakeStandInLog();
 
 private:
     void StartStandIn();
