@@ -9,6 +9,10 @@
 
 namespace BosswickCom {
 
+/// "X.getInstance()" for the class X. Built out of line: inlined into each manager, the joining of the texts made
+/// the compiler warn of a copy out of bounds that cannot happen.
+std::string GuardAccessor(std::string_view className);
+
 /// What every manager of the game shares. One is made on first use of `Instance`, and lives for the run.
 ///
 /// Each server action is one request whose reply step applies the blocks that it carries, through the reset of the
@@ -19,7 +23,7 @@ class GameManager : public Singleton<T>
 {
 protected:
     /// `className` goes into the guard's text, which names `getInstance()` although the accessor is `Instance`.
-    explicit GameManager(std::string_view className) : Singleton<T>(std::string(className) + ".getInstance()") {}
+    explicit GameManager(std::string_view className) : Singleton<T>(GuardAccessor(className)) {}
 
     static DataBaseManager& Server() { return DataBaseManager::Instance(); }
 };

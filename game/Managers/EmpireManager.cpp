@@ -1,0 +1,87 @@
+#include "game/Managers/EmpireManager.h"
+
+#include "game/Managers/AccountManager.h"
+#include "game/Managers/DailyRewardsManager.h"
+#include "platform/Data/Numbers.h"
+
+#include <cctype>
+#include <optional>
+
+namespace BosswickCom {
+namespace {
+
+/// The decimal number that the text begins with, after blanks: 15 for "15", 2.5 for "2.5%". None without one.
+std::optional<double> LeadingNumber(std::string_view text)
+{
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    std::size_t end = start;
+    if (text[end] == '-' || text[end] == '+')
+        ++end;
+    std::size_t digits = 0;
+    for (; end < text.size() && isDigit(text[end]); ++end)
+        ++digits;
+    if (end < text.size() && text[end] == '.')
+        for (++end; end < text.size() && isDigit(text[end]); ++end)
+            ++digits;
+    if (digits == 0)
+        return std::nullopt;
+    return TextToNumber(text.substr(start, end - start));
+}
+
+} // namespace
+
+void EmpireManager::AddEmpireItem(const Value& row)
+{
+    _items.push_back(New<EmpireItem>(Row(row)));
+}
+
+void EmpireManager::ResetEmpireItems(const Value& rows)
+{
+    Replace(_items, rows, [](const Value& row) { return New<EmpireItem>(Row(row)); });
+}
+
+std::string EmpireManager::GetProductionTotal(const std::string& id) const
+{
+    const Ref<EmpireItem> item = GetEmpireItem(id);
+    return item ? item->TotalProduction() : "";
+}
+
+double EmpireManager::TotalWithExtraAmount(const std::string& id, double amount) const
+{
+    const Ref<EmpireItem> item = GetEmpireItem(id);
+    if (!item)
+        return 0;
+    const double percent = LeadingNumber(item->TotalProduction()).value_or(0);
+    return RoundHalfUp(amount * percent / 100) + amount;
+}
+
+void EmpireManager::UpdateAccountPerks(Callback<> success, const Record& payload, Callback<> failure)
+{
+    _callbacks.Store(std::move(success), std::move(failure));
+    Server().UrlRequestJSON(LinkNames::UPGRADE_ACCOUNT_PERKS, payload, {this, &EmpireManager::AccountPerks_Complete},
+                            {this, &EmpireManager::AccountPerks_Failed});
+}
+
+void EmpireManager::AccountPerks_Complete(const Value& reply)
+{
+    // The listeners of the statistics hear of them before the holdings change.
+    if (Reply::Holds(reply, "AccountStats"))
+        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    if (Reply::Holds(reply, "EmpireItems"))
+        ResetEmpireItems(reply["EmpireItems"]);
+    if (Reply::Holds(reply, "DailyRewards"))
+        DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+    _callbacks.Succeed();
+}
+
+void EmpireManager::AccountPerks_Failed(const std::string& error)
+{
+    // The label names another class, and is kept as it is.
+    ReportError("MiniGamesManager.MiniGameAddAttempts_Failed: ", error);
+    _callbacks.Fail();
+}
+
+} // namespace BosswickCom

@@ -1,0 +1,10 @@
+#include "game/Managers/GameManager.h"
+
+namespace BosswickCom {
+
+std::string GuardAccessor(std::string_view className)
+{
+    return std::string(className) + ".getInstance()";
+}
+
+} // namespace BosswickCom
