@@ -12,8 +12,8 @@ public:
     Cat(std::uint32_t id, Ref<PixelBuffer> picture) : _id(id), _picture(std::move(picture)) {}
 
     std::uint32_t ID() const { return _id; }
-    /// A bitmap of its own on every read. The bitmaps share their pixels, which nobody writes.
-    Ref<Bitmap> Image() const { return New<Bitmap>(_picture); }
+    /// A bitmap of its own on every read. A copy costs little: a buffer holds what was drawn into it.
+    Ref<Bitmap> Image() const { return New<Bitmap>(_picture->Clone()); }
 
 private:
     std::uint32_t _id;

@@ -10,21 +10,20 @@
 
 namespace BosswickCom {
 
-Row::Row(const Value& value)
+Row::Row(const Value& value) : _row(value)
 {
     if (value.GetKind() != Value::Kind::Record)
         throw Error("A row is not a record: " + Json::Write(value));
-    _fields = value.AsRecord();
 }
 
 void Row::RaiseNot(std::string_view key, std::string_view wanted) const
 {
-    throw Error(std::string(key) + " is not " + std::string(wanted) + ": " + Json::Write(_fields[key]));
+    throw Error(std::string(key) + " is not " + std::string(wanted) + ": " + Json::Write(_row[key]));
 }
 
 std::optional<double> Row::Number(std::string_view key) const
 {
-    const Value& value = _fields[key];
+    const Value& value = _row[key];
     switch (value.GetKind()) {
     case Value::Kind::Unset:
     case Value::Kind::Null: return std::nullopt;
@@ -41,7 +40,7 @@ std::optional<double> Row::Number(std::string_view key) const
 
 std::string Row::Text(std::string_view key) const
 {
-    const Value& value = _fields[key];
+    const Value& value = _row[key];
     if (value.GetKind() == Value::Kind::List || value.GetKind() == Value::Kind::Record)
         RaiseNot(key, "a text");
     return value.ToText();
@@ -63,7 +62,7 @@ double Row::Real(std::string_view key) const
 
 bool Row::Flag(std::string_view key) const
 {
-    const Value& value = _fields[key];
+    const Value& value = _row[key];
     switch (value.GetKind()) {
     case Value::Kind::Flag:
     case Value::Kind::Number:
@@ -74,7 +73,7 @@ bool Row::Flag(std::string_view key) const
 
 Platform::Date Row::Date(std::string_view key) const
 {
-    const Value& value = _fields[key];
+    const Value& value = _row[key];
     if (value.GetKind() != Value::Kind::Text)
         throw Error("Could not convert: " + value.ToText() + " to Date.");
     return MySqlDateHelper::ConvertMySQLStringToDate(value.ToText());
@@ -82,7 +81,7 @@ Platform::Date Row::Date(std::string_view key) const
 
 std::optional<Platform::Date> Row::DateOrNone(std::string_view key) const
 {
-    if (_fields[key].IsNone())
+    if (_row[key].IsNone())
         return std::nullopt;
     return Date(key);
 }
@@ -99,9 +98,10 @@ bool Holds(const Value& reply, std::string_view key)
     return true;
 }
 
-List Rows(const Value& reply, std::string_view key)
+const List& Rows(const Value& reply, std::string_view key)
 {
-    return Holds(reply, key) ? reply[key].AsList() : List{};
+    static const List NONE;
+    return Holds(reply, key) ? reply[key].AsList() : NONE;
 }
 
 Row FirstRow(const Value& reply, std::string_view key)
@@ -123,7 +123,7 @@ Row FirstRowOf(const Value& block, std::string_view name)
 
 std::optional<Row> OptionalFirstRow(const Value& reply, std::string_view key)
 {
-    const List rows = Rows(reply, key);
+    const List& rows = Rows(reply, key);
     if (rows.empty())
         return std::nullopt;
     return Row(rows.front());

@@ -32,14 +32,14 @@ public:
     /// None when missing or null.
     std::optional<Platform::Date> DateOrNone(std::string_view key) const;
 
-    const Value& operator[](std::string_view key) const { return _fields[key]; }
+    const Value& operator[](std::string_view key) const { return _row[key]; }
 
 private:
     [[noreturn]] void RaiseNot(std::string_view key, std::string_view wanted) const;
     /// Unset for a missing or null value; raises for one that is not a number.
     std::optional<double> Number(std::string_view key) const;
 
-    Record _fields;
+    Value _row; ///< A record, which a copy shares.
 };
 
 /// The blocks of a reply: lists under known keys.
@@ -47,8 +47,8 @@ namespace Reply {
 
 /// Whether the reply carries the block: a list, an empty one too. Missing or null does not; any other value raises.
 bool Holds(const Value& reply, std::string_view key);
-/// The block's rows; none when the reply does not carry it.
-List Rows(const Value& reply, std::string_view key);
+/// The block's rows, which live as long as the reply; none when the reply does not carry it.
+const List& Rows(const Value& reply, std::string_view key);
 /// Row 0 of the block; raises when there is none.
 Row FirstRow(const Value& reply, std::string_view key);
 /// Row 0 of a block that stands alone; raises when it is not a list or has no row.

@@ -27,8 +27,8 @@ public:
     std::uint32_t MaxHealth() const { return _maxHealth; }
     double Attack() const { return _attack; }
     double Defense() const { return _defense; }
-    /// A bitmap of its own on every read. The bitmaps share their pixels, which nobody writes.
-    Ref<Bitmap> CatImage() const { return New<Bitmap>(_picture); }
+    /// A bitmap of its own on every read. A copy costs little: a buffer holds what was drawn into it.
+    Ref<Bitmap> CatImage() const { return New<Bitmap>(_picture->Clone()); }
 
 private:
     std::string _id;

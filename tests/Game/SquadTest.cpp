@@ -67,7 +67,7 @@ TEST_F(SquadTest, AFriendWithoutACatPictureIsLeftOutSilentlyAndABadRowIsReported
     EXPECT_THAT(Squad().UnlockInfo(), IsEmpty());
 }
 
-TEST_F(SquadTest, EachReadOfACatImageIsANewBitmapOverTheCatsOnePicture)
+TEST_F(SquadTest, EachReadOfACatImageIsANewBitmapOfTheCatsPicture)
 {
     Squad().AddSquadMember(Json::Parse(R"({"id": "1", "unlockInfo_id": 1, "cat_idFK": 5})"));
     for (int friendNumber = 0; friendNumber < 3; ++friendNumber)
@@ -80,11 +80,13 @@ TEST_F(SquadTest, EachReadOfACatImageIsANewBitmapOverTheCatsOnePicture)
     EXPECT_NE(first, second);
     ASSERT_TRUE(first->Buffer());
     EXPECT_GT(first->Width(), 0);
+    EXPECT_NE(first->Buffer(), second->Buffer());
+    const std::vector<std::uint32_t> pixels = first->Buffer()->ReadPixels();
     for (const Ref<SquadMember>& candidate : Squad().SelectableSquadMember()) {
         if (candidate->ID() == "3")
-            EXPECT_NE(candidate->CatImage()->Buffer(), first->Buffer());
+            EXPECT_NE(candidate->CatImage()->Buffer()->ReadPixels(), pixels);
         else
-            EXPECT_EQ(candidate->CatImage()->Buffer(), first->Buffer());
+            EXPECT_EQ(candidate->CatImage()->Buffer()->ReadPixels(), pixels);
     }
 }
 
