@@ -3,11 +3,16 @@
 #include "engine/Facebook/FBFields.h"
 #include "engine/Facebook/FBMobileUserManager.h"
 #include "engine/Facebook/FBPermissions.h"
+#include "engine/Facebook/FBUserInfo.h"
 #include "engine/Facebook/FBUserManager.h"
 #include "engine/Helpers/FilterHelper.h"
 #include "engine/Helpers/TextFieldHelper.h"
+#include "engine/Managers/LocaleManager/LocaleManager.h"
 #include "engine/Mobile/InAppPurchases/PlayStoreIAB.h"
 #include "engine/System/DeviceType.h"
+#include "game/LinkNames/LinkNames.h"
+#include "game/Managers/GameDataManager.h"
+#include "game/Strings/Strings.h"
 #include "main/BuildSettings.h"
 #include "platform/Billing/BillingService.h"
 #include "platform/Clips/Clip.h"
@@ -17,6 +22,9 @@
 namespace PurrweedBosswick {
 
 using namespace TidbitEngine;
+using BosswickCom::AccountManager;
+using BosswickCom::LinkNames;
+using BosswickCom::Strings;
 
 namespace {
 
@@ -130,11 +138,71 @@ void Main::FriendsFieldsFailed()
 void Main::InvitableFriendsFieldsSuccess()
 {
     StopRetry();
+    _localeFile = FBUserInfo::User()->Locale().substr(0, 2) + ".xml";
+    LoadLocale();
 }
 
 void Main::InvitableFriendsFieldsFailed()
 {
     Retry(&Main::FriendsFieldsSuccess);
+}
+
+void Main::LoadLocale()
+{
+    LocaleManager::Instance().LoadLocaleXML(LinkNames::LOCALE_FOLDER_URL.Url() + _localeFile,
+                                            {this, &Main::LocaleLoaded});
+}
+
+void Main::LocaleLoaded(const XmlElement* document)
+{
+    if (!document) {
+        // The player's language falls back to English at once; English itself is asked for again after a while.
+        if (std::exchange(_localeFile, "en.xml") == "en.xml")
+            return Retry(&Main::LoadLocale);
+        return LoadLocale();
+    }
+    StopRetry();
+    const TextAsset gathering = LocaleManager::Instance().GetTextAsset(Strings::GATHERING_RESOURCES_TEXT);
+    _loadingText->SetFormat(gathering.Format());
+    _loadingText->SetText(gathering.Text());
+    LoadGameData();
+}
+
+void Main::LoadGameData()
+{
+    BosswickCom::GameDataManager::Instance().GetGameData(FBUserInfo::User()->ID(), {this, &Main::GameData_Loaded},
+                                                         {this, &Main::GameData_Failed});
+}
+
+void Main::GameData_Loaded()
+{
+    StopRetry();
+    LoadAccount();
+}
+
+void Main::GameData_Failed()
+{
+    Retry(&Main::LoadGameData);
+}
+
+void Main::LoadAccount()
+{
+    AccountManager::Instance().GetAccountInfo(FBUserInfo::User()->ID(), {this, &Main::AccountSuccess},
+                                              {this, &Main::AccountFailed});
+}
+
+void Main::AccountSuccess()
+{
+    StopRetry();
+}
+
+void Main::AccountFailed(AccountManager::Failure failure)
+{
+    // A player without an account is new; only a failed request is tried again.
+    if (failure == AccountManager::Failure::RequestFailed)
+        Retry(&Main::LoadAccount);
+    else
+        StopRetry();
 }
 
 template <class Read>
@@ -148,7 +216,7 @@ void Main::ReadUsers(const Read& read)
 
 void Main::Retry(void (Main::*step)())
 {
-    _loadingText->SetText(std::string(RETRY) + " ");
+    _loadingText->SetText(std::string(Strings::RETRY) + " ");
     StopRetry();
     _retry = New<CountDownTimer>(0, RECONNECT_TIME, _loadingText.Get(),
                                  CountDownTimer::CompleteCallback{this, [this, step] { (this->*step)(); }});

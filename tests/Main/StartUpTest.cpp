@@ -2,6 +2,7 @@
 #include "tests/Support/StandInRunTest.h"
 
 #include "engine/Facebook/FBUserInfo.h"
+#include "game/Managers/AccountManager.h"
 #include "hosts/Headless/StageView.h"
 #include "main/Main.h"
 #include "platform/Core/Configuration.h"
@@ -35,6 +36,21 @@ TEST_F(StartUpTest, SignsInAndReadsThePlayerAndBothListsOfFriends)
     EXPECT_EQ(FBUserInfo::Non_App_Friends().size(), 16U);
 }
 
+TEST_F(StartUpTest, ThenLoadsTheTextsTheGameDataAndTheAccount)
+{
+    TheStage().AddChild(New<PurrweedBosswick::Main>());
+    Host().Wait(0);
+    ClickOn("signInBtn");
+    Host().Wait(0);
+    const std::vector<std::string> paths = TakePaths();
+    const auto after = std::find(paths.begin(), paths.end(), "GET /FaceBook/PurrweedBosswick/LocaleXML/en.xml");
+    ASSERT_NE(after, paths.end());
+    EXPECT_THAT(std::vector(after + 1, paths.end()), testing::ElementsAre("GET /php/PurrweedBosswick/GetGameData.php",
+                                                                          "GET /php/PurrweedBosswick/AccountInfo.php"));
+    EXPECT_EQ(LoadingText(), "Rounding up the gang...");
+    EXPECT_FALSE(BosswickCom::AccountManager::Instance().Account()) << "A new player has no account yet.";
+}
+
 struct StartUpRetryTest : RunTest
 {
     static constexpr std::string_view NETWORK = "http://127.0.0.1:9";
@@ -43,6 +59,7 @@ struct StartUpRetryTest : RunTest
     {
         Restart(network.Settings());
         Configuration::Current().socialAddress = "http://127.0.0.1:9";
+        Configuration::Current().serverAddress = "http://127.0.0.1:9";
         std::ofstream(Host().DataDir() / "social-sign-in.json")
             << R"({"network":"this machine","userID":"7","accessToken":"t"})";
     }
@@ -102,6 +119,28 @@ TEST_F(StartUpRetryTest, AConnectionThatSucceedsAfterTheNextHasBegunReadsNothing
         Answer("/graph/me/permissions", 200, R"({"data": []})");
     }
     EXPECT_THAT(Open(), testing::ElementsAre("/graph/me id,first_name,last_name,locale,currency"));
+}
+
+TEST_F(StartUpRetryTest, AFailedLoadOfTheGameDataIsRepeatedAfterTheCountdown)
+{
+    TheStage().AddChild(New<PurrweedBosswick::Main>());
+    Answer("/graph/me", 200, R"({"id": "7"})");
+    Answer("/graph/me/permissions", 200, R"({"data": []})");
+    Answer("/graph/me", 200, R"({"id": "7", "first_name": "Ann", "last_name": "Lee", "locale": "fr_CA"})");
+    Answer("/graph/me/friends", 200, R"({"data": []})");
+    Answer("/graph/me/invitable_friends", 200, R"({"data": []})");
+    Answer("/LocaleXML/fr.xml", 404);
+    Answer("/LocaleXML/fr.xml", 404);
+    const std::string texts = "<texts><locale><textasset id=\"GatheringResourcesText\"><content>Loading the town"
+                              "</content></textasset></locale></texts>";
+    Answer("/LocaleXML/en.xml", 200, texts);
+    EXPECT_EQ(LoadingText(), "Loading the town");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        Answer("/GetGameData.php", 500);
+    EXPECT_EQ(LoadingText(), "Reconnecting in  0:15");
+    Host().Wait(15'000);
+    EXPECT_THAT(Open(), testing::UnorderedElementsAre("/php/PurrweedBosswick/GetGameData.php",
+                                                      "/php/PurrweedBosswick/InsertError.php"));
 }
 
 } // namespace
