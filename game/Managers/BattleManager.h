@@ -6,7 +6,6 @@
 #include "game/Objects/BattleInfo.h"
 #include "game/Objects/BattleMember.h"
 #include "game/Objects/Cop.h"
-#include "game/Objects/Wave.h"
 
 namespace BosswickCom {
 

@@ -1,8 +1,11 @@
 #include "tests/Support/CannedGameTest.h"
 
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/BattleManager.h"
+#include "game/Managers/BuffsManager.h"
 #include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/GauntletManager.h"
+#include "game/Managers/RaidsManager.h"
 #include "platform/Data/Json.h"
 
 namespace {
@@ -66,6 +69,19 @@ struct GauntletTest : CannedGameTest
                    "purrweedAmt": 0, "goldFishAmt": 0, "completeAmt": 3, "accountAmount": 1}]})";
     }
 };
+
+TEST_F(GauntletTest, TheBattlesManagersAreMadeOnlyByTheirAccessors)
+{
+    // The gauntlets' guard spells the class as the rest of the system does.
+    EXPECT_EQ(ErrorOf([] { New<GauntletManager>(); }),
+              "Error: Instantiation failed: Use GuantletManager.getInstance() instead of new.");
+    EXPECT_EQ(ErrorOf([] { New<RaidsManager>(); }),
+              "Error: Instantiation failed: Use RaidsManager.getInstance() instead of new.");
+    EXPECT_EQ(ErrorOf([] { New<BattleManager>(); }),
+              "Error: Instantiation failed: Use BattleManager.getInstance() instead of new.");
+    EXPECT_EQ(ErrorOf([] { New<BuffsManager>(); }),
+              "Error: Instantiation failed: Use BuffsManager.getInstance() instead of new.");
+}
 
 TEST_F(GauntletTest, TheCatalogueReadsItsRowsAndTheLastOfAnIdWins)
 {
