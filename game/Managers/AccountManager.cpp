@@ -85,9 +85,9 @@ void AccountManager::ChangeStats(const Value& block)
     EventManager::StaticDispatchEvent(STATS_CHANGED);
 }
 
-void AccountManager::RenameAccount(const Record& parameters, Callback<> success, Callback<> failure)
+void AccountManager::RenameAccount(const Record& parameters, Callback<> success)
 {
-    _callbacks.Store(std::move(success), failure ? FailureCallback(this, [failure] { failure(); }) : nullptr);
+    _callbacks.Store(std::move(success));
     Server().UrlRequestJSON(LinkNames::ACCOUNT_RENAME, parameters, {this, &AccountManager::AccountRename_Complete},
                             {this, &AccountManager::AccountRename_Failed});
 }
@@ -101,7 +101,6 @@ void AccountManager::AccountRename_Complete(const Value& reply)
 void AccountManager::AccountRename_Failed(const std::string& error)
 {
     ReportError("AccountManager.AccountRename_Failed: ", error);
-    _callbacks.Fail(Failure::RequestFailed);
 }
 
 void AccountManager::SetAccountPet(const std::string& petId, Callback<> success, Callback<> failure)

@@ -29,8 +29,8 @@ public:
     /// Replaces the statistics from row 0 of the block, then announces `STATS_CHANGED`. A block that cannot be read
     /// raises an error for the caller, and changes nothing.
     void ChangeStats(const Value& block);
-    /// Sends the record as it is: `id`, `token` and `name`.
-    void RenameAccount(const Record& parameters, Callback<> success, Callback<> failure = nullptr);
+    /// Sends the record as it is: `id`, `token` and `name`. A failure is only reported: nobody waits for it.
+    void RenameAccount(const Record& parameters, Callback<> success);
     void SetAccountPet(const std::string& petId, Callback<> success, Callback<> failure);
     void SetTutorialComplete();
     /// Tells the server that a cop caught the player, and waits for nothing.

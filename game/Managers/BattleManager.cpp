@@ -428,10 +428,13 @@ void BattleManager::BattleCopResults_Complete(const Value& reply)
         // The term starts now, by the server's clock.
         Jailobject jail(row.Flag("isInJail"), ServerTimeManager::Instance().CurrDate(), row.DateOrNone("leaveTime"),
                         row.Unsigned("leaveCost"));
-        // The jail screen counts down to the leave time, so without one the player goes back to play.
+        // The jail screen counts down to the leave time, so without one the player goes back to play, where the
+        // board shows the statistics as the fight has left them.
         isJailed = jail.IsInJail() && jail.LeaveTime();
         if (isJailed)
             AccountManager::Instance().Account()->Jail(std::move(jail));
+        else if (Reply::Holds(reply, "AccountStats"))
+            AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     });
     if (!isRead)
         return EndResults([&] { _callbacks.Fail(); });

@@ -160,6 +160,12 @@ TEST_F(AccountTest, ARenameWithoutAnAccountChangesNothing)
     }
     EXPECT_EQ(Trail(), "");
     EXPECT_THAT(TakeReports(), IsEmpty());
+
+    Accounts().RenameAccount({{"id", "100001"}, {"token", "tok"}, {"name", "X"}}, Note("renamed"));
+    Refuse("AccountRename.php");
+    EXPECT_EQ(Trail(), "");
+    EXPECT_EQ(Account().Name(), "Tom");
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("AccountManager.AccountRename_Failed: ")));
 }
 
 TEST_F(AccountTest, AManagerIsReachedOnlyThroughItsInstance)

@@ -518,6 +518,29 @@ TEST_F(BattleTest, TheResultsOfAPlayerFightApplyTheirListsAndLeaveTheStatistics)
     }
 }
 
+TEST_F(BattleTest, ResultsThatCannotBeSentAreReportedAndTold)
+{
+    StartPlayerFight();
+    AccountManager::Instance().Account(nullptr);
+    Battle().DoBattleResults(true, NoteResults(), Note("failed"));
+    EXPECT_EQ(Trail(), "failed");
+    EXPECT_EQ(Battle().Mode(), "");
+    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("BattleManager.DoBattleResults: ")));
+    EXPECT_FALSE(IsOpen("BattleComplete.php"));
+}
+
+TEST_F(BattleTest, RowsWithoutTheChosenIdsLeaveTheMainFightersNone)
+{
+    Battle().GetBattleData("100001", "999999", Note("ready"), Note("failed"));
+    Answer("SelectBattleData.php", R"({"UserBattleData": [)" + FighterRow("300003", "Squaddie") +
+                                       R"(], "OpponentBattleData": [)" + FighterRow("200002", "Rex") + "]}");
+    EXPECT_EQ(Trail(), "ready");
+    EXPECT_EQ(Battle().AttackerSquad().size(), 1U);
+    EXPECT_EQ(Battle().DefenderSquad().size(), 1U);
+    EXPECT_FALSE(Battle().Attacker());
+    EXPECT_FALSE(Battle().Defender());
+}
+
 TEST_F(BattleTest, AWonCopFightCallsBackAndALostOneChangesTheScreen)
 {
     const Ref<Cop> cop = StartCopFight();
@@ -532,34 +555,39 @@ TEST_F(BattleTest, AWonCopFightCallsBackAndALostOneChangesTheScreen)
     EXPECT_EQ(Battle().Mode(), "");
     EXPECT_FALSE(AccountManager::Instance().Account()->Jail()->IsInJail());
 
+    // Back in play the board shows the statistics of the reply; the jail applies none.
     const struct
     {
         std::string_view jail;
         std::string_view screen;
+        int replyLevel;
+        std::uint32_t level;
     } losses[] = {
         {R"({"isInJail": 0, "serverTime": "2026-05-07 12:00:00", "leaveTime": "2026-05-07 14:00:00",
              "leaveCost": 1})",
-         "main screen"},
-        {R"({"isInJail": 1, "serverTime": "2026-05-07 12:00:00", "leaveTime": null, "leaveCost": 1})", "main screen"},
+         "main screen", 30, 30},
+        {R"({"isInJail": 1, "serverTime": "2026-05-07 12:00:00", "leaveTime": null, "leaveCost": 1})", "main screen",
+         31, 31},
         {R"({"isInJail": "1", "serverTime": "2001-01-01 00:00:00", "leaveTime": "2026-05-07 14:00:00",
              "leaveCost": "12"})",
-         "jail screen"},
+         "jail screen", 40, 31},
     };
-    for (const auto& [jail, screen] : losses) {
+    for (const auto& [jail, screen, replyLevel, level] : losses) {
         StartCopFight();
         Trail();
         Battle().DoBattleResults(false, NoteResults(), Note("failed"));
         Answer("BattleCopComplete.php", R"({"BattleResults": [{"victory": 0}], "AccountStats": )" +
-                                            StatsBlock({{"level", 30}}) + R"(, "Jail": [)" + std::string(jail) + "]}");
+                                            StatsBlock({{"level", replyLevel}}) + R"(, "Jail": [)" + std::string(jail) +
+                                            "]}");
         EXPECT_EQ(Trail(), screen) << jail;
         EXPECT_EQ(Battle().Mode(), "");
+        EXPECT_EQ(AccountManager::Instance().Account()->Stats().Level(), level) << jail;
     }
     const Jailobject& jail = *AccountManager::Instance().Account()->Jail();
     EXPECT_TRUE(jail.IsInJail());
     EXPECT_EQ(jail.ServerTime(), ServerTimeManager::Instance().CurrDate());
     EXPECT_EQ(jail.LeaveTime(), Platform::Date::Parse("2026/05/07 14:00:00"));
     EXPECT_EQ(jail.Leavecost(), 12U);
-    EXPECT_EQ(AccountManager::Instance().Account()->Stats().Level(), 12U);
     EXPECT_THAT(TakeReports(), IsEmpty());
 
     // A reply that does not say who won fails under its own label.

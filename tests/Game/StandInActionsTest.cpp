@@ -80,17 +80,18 @@ TEST_F(StandInActionsTest, TheAccountsOwnActions)
     EXPECT_EQ(Outcome([&](auto done, auto failed) { accounts.SetAccountPet(owned, done, failed); }), "done");
     EXPECT_EQ(Outcome([&](auto done, auto failed) { accounts.SetAccountPet("8", done, failed); }), "failed");
     // A new name costs more goldfish than a new player has.
-    EXPECT_EQ(Outcome([&](auto done, auto failed) {
-                  accounts.RenameAccount(Caller({{"name", "Tom Tabbycat"}}), done, failed);
-              }),
-              "failed");
+    accounts.RenameAccount(Caller({{"name", "Tom Tabbycat"}}), Note("renamed"));
+    Host().Wait(0);
+    EXPECT_EQ(Trail(), "");
     EXPECT_EQ(Account().Name(), "Tom Tabby");
     EXPECT_THAT(TakeStandInLog(), ElementsAre(testing::HasSubstr("AccountManager.AccountPet_Failed: "),
                                               testing::HasSubstr("AccountManager.AccountRename_Failed: ")));
 
+    // The failed rename left its callback, which the next account reply calls, as any account reply does.
     accounts.SetTutorialComplete();
     Host().Wait(0);
     EXPECT_TRUE(Account().isTutorialComplete());
+    EXPECT_EQ(Trail(), "renamed");
     EventManager::addStaticListener(AccountManager::STATS_CHANGED, Hear("changed"));
     accounts.GetAccountStats(Note("stats"));
     Host().Wait(0);
