@@ -129,17 +129,25 @@ void BattleManager::GetBattleData(const std::string& attackerId, const std::stri
                             {this, &BattleManager::BattleData_Complete}, {this, &BattleManager::BattleData_Failed});
 }
 
-void BattleManager::BattleData_Complete(const Value& reply)
+template <class Build>
+bool BattleManager::BuildSquads(std::string_view label, const Value& reply, std::string_view theirList,
+                                const Build& buildTheirs)
 {
     bool holdsBoth = false;
-    const bool isBuilt = Guarded("BattleData_Complete: ", [&] {
-        holdsBoth = Reply::Holds(reply, "UserBattleData") && Reply::Holds(reply, "OpponentBattleData");
+    const bool isBuilt = Guarded(label, [&] {
+        holdsBoth = Reply::Holds(reply, "UserBattleData") && Reply::Holds(reply, theirList);
         if (!holdsBoth)
             return;
         AddFighters(reply["UserBattleData"], false);
-        AddFighters(reply["OpponentBattleData"], true);
+        buildTheirs();
     });
-    if (isBuilt && holdsBoth)
+    return isBuilt && holdsBoth;
+}
+
+void BattleManager::BattleData_Complete(const Value& reply)
+{
+    if (BuildSquads("BattleData_Complete: ", reply, "OpponentBattleData",
+                    [&] { AddFighters(reply["OpponentBattleData"], true); }))
         _callbacks.Succeed(reply);
     else
         _callbacks.Fail();
@@ -165,15 +173,8 @@ void BattleManager::GetCopBattleData(const std::string& attackerId, const Ref<Co
 
 void BattleManager::CopBattleData_Complete(const Value& reply)
 {
-    bool holdsBoth = false;
-    const bool isBuilt = Guarded("BattleData_Complete: ", [&] {
-        holdsBoth = Reply::Holds(reply, "UserBattleData") && Reply::Holds(reply, "CopBattleData");
-        if (!holdsBoth)
-            return;
-        AddFighters(reply["UserBattleData"], false);
-        AddCops(Reply::FirstRow(reply, "CopBattleData"));
-    });
-    if (isBuilt && holdsBoth)
+    if (BuildSquads("BattleData_Complete: ", reply, "CopBattleData",
+                    [&] { AddCops(Reply::FirstRow(reply, "CopBattleData")); }))
         return _callbacks.Succeed(reply);
     // A cop who is not fought must not have the player jailed on leaving.
     _activeCop = nullptr;
@@ -202,17 +203,11 @@ void BattleManager::GetRaidBattleData(const std::string& attackerId, const std::
 
 void BattleManager::RaidWaves_Complete(const Value& reply)
 {
-    bool holdsBoth = false;
-    const bool isBuilt = Guarded("RaidWaves_Complete: ", [&] {
-        holdsBoth = Reply::Holds(reply, "UserBattleData") && Reply::Holds(reply, "RaidWaves");
-        if (!holdsBoth)
-            return;
-        AddFighters(reply["UserBattleData"], false);
-        for (const Value& row : reply["RaidWaves"].AsList())
-            RaidsManager::Instance().AddWave(row);
-        AddCreatures();
-    });
-    if (isBuilt && holdsBoth)
+    if (BuildSquads("RaidWaves_Complete: ", reply, "RaidWaves", [&] {
+            for (const Value& row : reply["RaidWaves"].AsList())
+                RaidsManager::Instance().AddWave(row);
+            AddCreatures();
+        }))
         _callbacks.Succeed(reply);
     else
         _callbacks.Fail();

@@ -76,6 +76,10 @@ private:
 
     /// Empties both squads and keeps the callbacks, as every set-up begins.
     void Begin(std::string_view mode, const std::string& attackerId, Callback<> ready, Callback<> failure);
+    /// Builds the player's side and, with `buildTheirs`, the other from a set-up's reply, which must hold both
+    /// lists. Whether it did; an error is reported under the label.
+    template <class Build>
+    bool BuildSquads(std::string_view label, const Value& reply, std::string_view theirList, const Build& buildTheirs);
     /// A fighter for each row, on the player's side or as defenders facing it.
     void AddFighters(const Value& rows, bool isDefender);
     void AddCops(const Row& cop);
