@@ -1,17 +1,26 @@
-# add_layer(<target> <folder> [EXCEPT <regex>] [USES <targets>] [HIDES <targets>])
+# add_layer(<target> <folder>... [EXCEPT <regex>] [USES <targets>] [HIDES <targets>])
 #
-# Makes a library of the sources under <folder>, which is given from the project's root. Its headers are
-# included by that same path, but only the folder itself is linked into the library's include directory: a layer
-# sees the headers of the layers it USES and no others. Libraries that it HIDES are not passed on.
-function(add_layer target folder)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCEPT" "USES;HIDES")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+# Makes a library of the sources under each <folder>, given from the project's root; a folder may also be a single
+# header. Headers are included by that same path, but only the folders themselves are linked into the library's
+# include directory: a layer sees the headers of the layers it USES and no others. Libraries that it HIDES are not
+# passed on.
+function(add_layer target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "USES;HIDES")
+    set(includes ${PROJECT_BINARY_DIR}/include/${target})
+    set(sources)
+    foreach(folder ${arg_UNPARSED_ARGUMENTS})
+        # A layer that once linked a whole folder may now link only some of what is inside it.
+        string(REGEX REPLACE "/.*" "" top ${folder})
+        if(NOT top STREQUAL folder AND IS_SYMLINK ${includes}/${top})
+            file(REMOVE ${includes}/${top})
+        endif()
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+        list(APPEND sources ${found})
+        link_into(${includes}/${folder} ${PROJECT_SOURCE_DIR}/${folder})
+    endforeach()
     if(arg_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
     endif()
-
-    set(includes ${PROJECT_BINARY_DIR}/include/${target})
-    link_into(${includes}/${folder} ${PROJECT_SOURCE_DIR}/${folder})
 
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${includes})

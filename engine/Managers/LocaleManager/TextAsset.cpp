@@ -2,6 +2,7 @@
 
 #include "engine/Helpers/ColorText.h"
 #include "platform/Data/Numbers.h"
+#include "platform/Data/Texts.h"
 
 namespace TidbitEngine {
 
@@ -14,6 +15,27 @@ TextAsset::TextAsset(std::string text, const std::string& font, std::string_view
         _format.size = points;
     if (!color.empty())
         _format.color = ReadColor(color);
+}
+
+TextAsset TextAsset::Sized(double size) const
+{
+    TextAsset copy = *this;
+    copy._format.size = size;
+    return copy;
+}
+
+TextAsset TextAsset::Plus(std::string_view more) const
+{
+    TextAsset copy = *this;
+    copy._text += more;
+    return copy;
+}
+
+TextAsset TextAsset::Filled(const List& values) const
+{
+    TextAsset copy = *this;
+    copy._text = FillPlaceholders(_text, values);
+    return copy;
 }
 
 } // namespace TidbitEngine

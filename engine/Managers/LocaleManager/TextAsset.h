@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Namespace.h"
+#include "platform/Data/Value.h"
 #include "platform/Text/TextFormat.h"
 
 namespace TidbitEngine {
@@ -13,6 +14,14 @@ public:
     TextAsset(std::string text, const std::string& font, std::string_view size, std::string_view color);
 
     const std::string& Text() const { return _text; }
+
+    // Copies with one thing changed, so that a line can say what it shows: `Text(KEY).Sized(32)`.
+
+    TextAsset Sized(double size) const;
+    TextAsset Plus(std::string_view more) const;
+    /// With "{0}", "{1}" and so on replaced by the values in order.
+    TextAsset Filled(const List& values) const;
+
     const TextFormat& Format() const { return _format; }
     TextFormat& Format() { return _format; }
 

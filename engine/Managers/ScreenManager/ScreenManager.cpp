@@ -84,6 +84,24 @@ void ScreenManager::addScene(IGameScreen& screen)
         Show(screen);
 }
 
+void ScreenManager::AfterTransition(Callback<> step)
+{
+    if (InTransition())
+        _afterTransition.push_back(std::move(step));
+    else
+        step();
+}
+
+void ScreenManager::TransitionEnded()
+{
+    // A step may start the next transition, which keeps the rest waiting until that one has ended too.
+    while (!_afterTransition.empty() && !InTransition()) {
+        const Callback<> step = _afterTransition.front();
+        _afterTransition.erase(_afterTransition.begin());
+        Run::Guard([&] { step(); });
+    }
+}
+
 void ScreenManager::Show(IGameScreen& screen)
 {
     DisplayObject& object = AsDisplayObject(screen);

@@ -48,11 +48,19 @@ public:
 
     bool InTransition() const { return _transitions->InTransition(); }
 
+    /// Runs the step at once, or as soon as the running transition has ended, so that a change of screen that
+    /// arrives meanwhile is made then and not dropped. Steps wait in the order they came.
+    void AfterTransition(Callback<> step);
+
 private:
+    friend class ScreenTransitions;
+
     void Show(IGameScreen& screen);
+    void TransitionEnded();
 
     Ref<DisplayObject> _currentScene;
     Ref<ScreenTransitions> _transitions;
+    std::vector<Callback<>> _afterTransition;
 };
 
 } // namespace TidbitEngine

@@ -110,6 +110,7 @@ void ScreenTransitions::Complete()
     Tell(*_next, &IGameScreen::update);
     _next = nullptr;
     std::exchange(_clickShield, nullptr)->RemoveFromParent();
+    ScreenManager::Instance().TransitionEnded();
 }
 
 Tween& ScreenTransitions::Move(DisplayObject& object, double seconds) const

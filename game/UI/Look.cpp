@@ -1,0 +1,47 @@
+#include "game/UI/Look.h"
+
+#include "engine/Helpers/FilterHelper.h"
+#include "engine/Managers/LocaleManager/LocaleManager.h"
+#include "platform/Display/Stage.h"
+
+namespace BosswickCom {
+
+TextAsset Text(std::string_view key)
+{
+    return LocaleManager::Instance().GetTextAsset(key);
+}
+
+void SetLabel(TextField& field, const TextAsset& text)
+{
+    field.SetFormat(text.Format());
+    field.SetText(text.Text());
+    field.SetEmbedsFonts(false);
+    FilterHelper::dropShadowFilter(field);
+}
+
+void SetTitle(Sprite& panel, const TextAsset& text)
+{
+    TextField& title = panel.Child("nameHolder").Field("tf");
+    SetLabel(title, text);
+    FilterHelper::glowFilter(title, "00ccff");
+}
+
+void CenterX(DisplayObject& object, double left, double width)
+{
+    const Rect bounds = object.Bounds();
+    object.SetX(object.X() + left + (width - bounds.width) / 2 - bounds.x);
+}
+
+void CenterIn(DisplayObject& object, const Rect& area)
+{
+    const Rect bounds = object.Bounds();
+    object.SetPosition(object.X() + area.x + (area.width - bounds.width) / 2 - bounds.x,
+                       object.Y() + area.y + (area.height - bounds.height) / 2 - bounds.y);
+}
+
+void CenterOnStage(DisplayObject& object)
+{
+    CenterIn(object, Stage::AREA);
+}
+
+} // namespace BosswickCom

@@ -1,0 +1,35 @@
+#include "game/Windows/Window.h"
+
+#include "engine/Managers/AudioManager/AudioManager.h"
+#include "game/Audio/AudioConstants.h"
+#include "game/Windows/WindowManager.h"
+
+namespace BosswickCom {
+
+void Window::Remove()
+{
+    RemoveChildren();
+}
+
+Ref<Clip> Window::AddPanel(std::string_view className)
+{
+    const Ref<Clip> panel = Clip::Create(className);
+    AddChildAt(*panel, 0);
+    return panel;
+}
+
+void Window::WireClose(DisplayObject& button)
+{
+    button.SetHandCursor(true);
+    button.OnClick({this, [this] {
+                        AudioManager::Instance().playSoundFX(AudioConstants::CLOSE_BUTTON_CLICK);
+                        Close();
+                    }});
+}
+
+void Window::Close()
+{
+    WindowManager::Instance().RemoveWindow(*this);
+}
+
+} // namespace BosswickCom
