@@ -9,6 +9,7 @@
 #include "platform/Data/Numbers.h"
 #include "platform/Data/Texts.h"
 #include "platform/Data/Utf8.h"
+#include "platform/Display/Keyboard.h"
 #include "platform/Text/TextEditor.h"
 
 namespace BosswickCom {
@@ -28,6 +29,7 @@ NameWindow::NameWindow(Payload payload, PayloadCallback callback)
     input.Editor().SetMaxLength(MAX_LENGTH);
     input.AddListener(Events::CHANGE, {this, &NameWindow::On_Changed});
     input.AddListener(Events::KEY_DOWN, {this, &NameWindow::On_Key});
+    input.AddListener(Events::ADDED_TO_STAGE, {this, &NameWindow::On_Shown});
 
     WireClose(_panel->Child("closeBtn"));
 }
@@ -44,6 +46,13 @@ std::string NameWindow::WithoutForbidden(std::string_view text)
 TextField& NameWindow::Input() const
 {
     return _panel->Field("nameInputTf");
+}
+
+void NameWindow::On_Shown(Event& event)
+{
+    // The player types at once.
+    event.RemoveThisListener();
+    Keyboard::Current().SetFocus(&Input());
 }
 
 void NameWindow::On_Changed()

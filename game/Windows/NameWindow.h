@@ -21,6 +21,7 @@ public:
     static std::string WithoutForbidden(std::string_view text);
 
 private:
+    void On_Shown(Event& event);
     void On_Changed();
     void On_Key(const Event& event);
     void Confirm();
