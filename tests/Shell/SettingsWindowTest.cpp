@@ -56,7 +56,6 @@ TEST_F(SettingsWindowTest, AStoredMuteShowsAnEmptyBoxAndTheLastVolume)
     EXPECT_EQ(Shown("txtTF"), "70") << "The last volume of this run.";
     Drag("Head", 60);
     EXPECT_EQ(Shown("txtTF"), "70") << "Not draggable.";
-    Sounds();
 }
 
 TEST_F(SettingsWindowTest, TheFullScreenButtonSwitchesBackAndForthAndKeepsTheExactFit)
