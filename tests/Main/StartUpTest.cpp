@@ -216,6 +216,27 @@ TEST_F(CannedStartUpTest, AConnectionThatSucceedsAfterTheNextHasBegunReadsNothin
     EXPECT_THAT(Open(), ElementsAre("/graph/me id,first_name,last_name,locale,currency"));
 }
 
+TEST_F(CannedStartUpTest, TheBarFollowsThePicturesOfTheInvitableFriends)
+{
+    Connect();
+    Answer("/graph/me", R"({"id": "7", "first_name": "Ann", "last_name": "Lee"})");
+    Answer("/graph/me/friends", R"({"data": []})");
+    const auto friendWithPicture = [](std::string_view id) {
+        return Record{
+            {"id", std::string(id)},
+            {"picture", Record{{"data", Record{{"url", std::string(SERVER) + "/" + std::string(id) + ".png"}}}}}};
+    };
+    Answer("/graph/me/invitable_friends",
+           Json::Write(Record{{"data", List{friendWithPicture("1"), friendWithPicture("2")}}}));
+    const DisplayObject& bar = *Hosts::StageView().Find("bar_mc");
+    EXPECT_EQ(bar.ScaleX(), 0);
+    Answer("/1.png", "", 404);
+    EXPECT_EQ(bar.ScaleX(), 0.5);
+    Answer("/2.png", "", 404);
+    EXPECT_EQ(bar.ScaleX(), 1);
+    EXPECT_THAT(Open(), ElementsAre("/FaceBook/PurrweedBosswick/LocaleXML/en.xml"));
+}
+
 TEST_F(CannedStartUpTest, TheTextsAreInThePlayersLanguageOrElseInEnglish)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
