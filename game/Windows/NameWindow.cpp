@@ -13,6 +13,19 @@
 #include "platform/Text/TextEditor.h"
 
 namespace BosswickCom {
+namespace {
+
+/// The text without the characters that a name may not hold, wherever they stand.
+std::string WithoutForbidden(std::string_view text)
+{
+    std::u32string kept = Utf8::Decode(text);
+    std::erase_if(kept, [](char32_t character) {
+        return character < 0x80 && NameWindow::FORBIDDEN.find(static_cast<char>(character)) != std::string_view::npos;
+    });
+    return Utf8::Encode(kept);
+}
+
+} // namespace
 
 NameWindow::NameWindow(Payload payload, PayloadCallback callback)
     : _panel(AddPanel("NameScreen")), _payload(std::move(payload)), _callback(std::move(callback))
@@ -32,15 +45,6 @@ NameWindow::NameWindow(Payload payload, PayloadCallback callback)
     input.AddListener(Events::ADDED_TO_STAGE, {this, &NameWindow::On_Shown});
 
     WireClose(_panel->Child("closeBtn"));
-}
-
-std::string NameWindow::WithoutForbidden(std::string_view text)
-{
-    std::u32string kept = Utf8::Decode(text);
-    std::erase_if(kept, [](char32_t character) {
-        return character < 0x80 && FORBIDDEN.find(static_cast<char>(character)) != std::string_view::npos;
-    });
-    return Utf8::Encode(kept);
 }
 
 TextField& NameWindow::Input() const
