@@ -48,7 +48,7 @@ GamePlayingScreen::GamePlayingScreen()
 void GamePlayingScreen::RunEntryChecks()
 {
     if (!AccountManager::Instance().Account()->isTutorialComplete())
-        return;
+        return _hud->StartTutorial();
     // Each test is made on its own, so that both windows may open.
     for (const EntryWindow& entry : Entries())
         if (entry.opens && entry.isDue())

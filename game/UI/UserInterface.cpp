@@ -3,6 +3,10 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Maths/Constants.h"
 #include "game/Audio/AudioConstants.h"
+#include "game/Strings/Strings.h"
+#include "game/UI/TutorialManager.h"
+#include "game/Windows/SettingsWindow.h"
+#include "game/Windows/WindowManager.h"
 
 #include <algorithm>
 
@@ -12,6 +16,28 @@ namespace {
 constexpr double STAGE_WIDTH = Constants::ScreenDimensions.X;
 constexpr double MARGIN = 10;
 constexpr double SETTINGS_SIZE = 60;
+
+/// The steps of the tutorial's chain on the main screen, in order, and the control that each one points at.
+struct ChainStep
+{
+    TutorialManager::Step step;
+    std::string_view control;
+};
+
+constexpr std::string_view SQUAD_BAR = "squad bar";
+
+constexpr ChainStep CHAIN[] = {
+    {&TutorialManager::RaidsComplete, BottomButtonsUI::RAIDS_BTN},
+    {&TutorialManager::SellComplete, BottomButtonsUI::WORLD_BTN},
+    {&TutorialManager::FarmComplete, BottomButtonsUI::FARM__BTN},
+    {&TutorialManager::WeaponsComplete, BottomButtonsUI::WEAPONS_BTN},
+    {&TutorialManager::BattleComplete, BottomButtonsUI::BATTLE_BTN},
+    {&TutorialManager::EmpireComplete, BottomButtonsUI::EMPIRE_BTN},
+    {&TutorialManager::PetsComplete, BottomButtonsUI::PETS_BTN},
+    {&TutorialManager::GuantletComplete, BottomButtonsUI::GUANTLET_BTN},
+    {&TutorialManager::DailiesComplete, LeftButtonsUI::REWARDS_BTN},
+    {&TutorialManager::FriendsComplete, SQUAD_BAR},
+};
 
 } // namespace
 
@@ -48,6 +74,45 @@ double UserInterface::Bottom() const
 void UserInterface::SettingsBtn_Clicked()
 {
     AudioManager::Instance().playSoundFX(AudioConstants::BUTTON_CLICK);
+    WindowManager::Instance().CreateWindow(*New<SettingsWindow>());
+}
+
+void UserInterface::StartTutorial()
+{
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (!tutorial.IntroComplete) {
+        tutorial.ShowStep(&TutorialManager::IntroComplete, Strings::TUTORIAL_START_TEXT, Strings::OK_TEXT,
+                          {this, &UserInterface::TutorialIntro_Complete});
+        return;
+    }
+    for (const ChainStep& next : CHAIN) {
+        if (tutorial.*next.step)
+            continue;
+        // The dailies note, in its window, goes on with the chain on this HUD.
+        if (next.step == &TutorialManager::DailiesComplete)
+            tutorial.Interface = this;
+        ShowOverlay(TargetOf(next.control));
+        return;
+    }
+}
+
+void UserInterface::TutorialIntro_Complete()
+{
+    ShowOverlay(TargetOf(BottomButtonsUI::RAIDS_BTN));
+}
+
+void UserInterface::ShowOverlay(const Rect& target)
+{
+    AddChild(TutorialManager::Instance().CreateTransparentBackground(target));
+}
+
+Rect UserInterface::TargetOf(std::string_view control) const
+{
+    if (const auto button = _bottomButtons->GetButtonRect(*this, control))
+        return *button;
+    if (const auto button = _leftButtons->GetButtonRect(*this, control))
+        return *button;
+    throw Error("The HUD has no control " + std::string(control) + ".");
 }
 
 void UserInterface::RemoveAll()

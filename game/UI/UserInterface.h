@@ -21,8 +21,16 @@ public:
     /// Stops every panel's timers and listeners, its own too, and takes the panels off.
     void RemoveAll() override;
 
+    /// Shows the tutorial's intro note, or else dims the town around the control of the first step not yet done.
+    void StartTutorial();
+
 private:
     void SettingsBtn_Clicked();
+    void TutorialIntro_Complete();
+    /// The overlay of the tutorial, on top of the HUD, with its hole over the target.
+    void ShowOverlay(const Rect& target);
+    /// Where the control of a step of the chain lies in the HUD.
+    Rect TargetOf(std::string_view control) const;
     /// Where the lowest of the panels built so far ends.
     double Bottom() const;
 

@@ -9,9 +9,23 @@
 #include "platform/Data/Numbers.h"
 #include "platform/Data/Texts.h"
 #include "platform/Data/Utf8.h"
+#include "platform/Display/Keyboard.h"
 #include "platform/Text/TextEditor.h"
 
 namespace BosswickCom {
+namespace {
+
+/// The text without the characters that a name may not hold, wherever they stand.
+std::string WithoutForbidden(std::string_view text)
+{
+    std::u32string kept = Utf8::Decode(text);
+    std::erase_if(kept, [](char32_t character) {
+        return character < 0x80 && NameWindow::FORBIDDEN.find(static_cast<char>(character)) != std::string_view::npos;
+    });
+    return Utf8::Encode(kept);
+}
+
+} // namespace
 
 NameWindow::NameWindow(Payload payload, PayloadCallback callback)
     : _panel(AddPanel("NameScreen")), _payload(std::move(payload)), _callback(std::move(callback))
@@ -28,22 +42,21 @@ NameWindow::NameWindow(Payload payload, PayloadCallback callback)
     input.Editor().SetMaxLength(MAX_LENGTH);
     input.AddListener(Events::CHANGE, {this, &NameWindow::On_Changed});
     input.AddListener(Events::KEY_DOWN, {this, &NameWindow::On_Key});
+    input.AddListener(Events::ADDED_TO_STAGE, {this, &NameWindow::On_Shown});
 
     WireClose(_panel->Child("closeBtn"));
-}
-
-std::string NameWindow::WithoutForbidden(std::string_view text)
-{
-    std::u32string kept = Utf8::Decode(text);
-    std::erase_if(kept, [](char32_t character) {
-        return character < 0x80 && FORBIDDEN.find(static_cast<char>(character)) != std::string_view::npos;
-    });
-    return Utf8::Encode(kept);
 }
 
 TextField& NameWindow::Input() const
 {
     return _panel->Field("nameInputTf");
+}
+
+void NameWindow::On_Shown(Event& event)
+{
+    // The player types at once.
+    event.RemoveThisListener();
+    Keyboard::Current().SetFocus(&Input());
 }
 
 void NameWindow::On_Changed()

@@ -17,10 +17,8 @@ public:
 
     NameWindow(Payload payload, PayloadCallback callback);
 
-    /// The text without the characters that a name may not hold, wherever they stand.
-    static std::string WithoutForbidden(std::string_view text);
-
 private:
+    void On_Shown(Event& event);
     void On_Changed();
     void On_Key(const Event& event);
     void Confirm();

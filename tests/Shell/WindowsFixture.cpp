@@ -27,7 +27,6 @@ void WindowsFixture::Launch()
     StartRun();
     SharedObjectManager::Instance().setSharedObject("PurrweedBosswick");
     AudioManager& audio = AudioManager::Instance();
-    audio.addSoundFX("ButtonClick", AudioConstants::BUTTON_CLICK);
     audio.addSoundFX("CloseButtonClick", AudioConstants::CLOSE_BUTTON_CLICK);
     audio.addSoundFX("ConfirmBtnClicked", AudioConstants::CONFIRM_BUTTON_CLICK);
     audio.addSoundFX("HelpButtonClick", AudioConstants::HELP_BUTTON_CLICK);
