@@ -118,6 +118,11 @@ private:
                                         {"max_rank", 100000},
                                         {"purrweedAmt", 10},
                                         {"goldFishAmt", 1}}}},
+            {"LotteryInfo", List{Record{{"jackpotAmt", 5000},
+                                        {"entryFee", 100},
+                                        {"drawDate", "2026-03-11"},
+                                        {"pastWinner", "Biscuit"},
+                                        {"totalEntries", 12}}}},
             {"ServerTime", List{Record{{"Date", "2026-03-10 12:00:00"}, {"days", 31}, {"today", 10}}}},
         });
     }
@@ -171,6 +176,8 @@ struct Town
         host.Wait(0);
         ScreenManager::setSceneContainer(*Stage::Current().AddChild(New<Sprite>()));
         host.Window().isWatched = true;
+        if (!AccountManager::Instance().Account())
+            throw Error("The town did not load.");
     }
 
     /// The main screen, shown at once.

@@ -46,7 +46,13 @@ Ref<Sprite> TutorialManager::CreateTransparentBackground(const Rect& target)
     overlay->SetTakesPointer(false);
     overlay->AddChild(*_overlayPicture);
     const Ref<Clip> arrow = overlay->AddChild(Clip::Create("TutorialArrow"));
-    arrow->SetPosition(target.x + target.width / 2 - arrow->Width() / 2, target.y - arrow->Height() - ARROW_GAP);
+    const double height = arrow->Height();
+    arrow->SetPosition(target.x + target.width / 2 - arrow->Width() / 2, target.y - height - ARROW_GAP);
+    // Above the squad bar it would leave the stage and hide the cash: there it points up from below.
+    if (arrow->Y() < 0) {
+        arrow->SetScaleY(-1);
+        arrow->SetY(target.Bottom() + ARROW_GAP + height);
+    }
 
     _overlay = overlay;
     return overlay;

@@ -47,8 +47,9 @@ public:
     void CreateTutorialWindow(const TextAsset& speech, const TextAsset& button, Callback<> callback);
 
     /// A new overlay, which becomes the current one: the stage darkened but for a hole over the target, which lies in
-    /// the coordinates of the HUD that adds it, and an arrow pointing down at it. Only the arrow takes the pointer,
-    /// so that the player may press any control. The caller puts it on top of the HUD.
+    /// the coordinates of the HUD that adds it, and an arrow pointing down at it, or up where there is no room above.
+    /// Only the arrow takes the pointer, so that the player may press any control. The caller puts it on top of the
+    /// HUD.
     Ref<Sprite> CreateTransparentBackground(const Rect& target);
     /// Takes the current overlay off and forgets it; nothing when none is shown.
     void RemoveTransparentBackground();

@@ -1,6 +1,7 @@
 #include "game/UI/UserInterface.h"
 
 #include "engine/Managers/AudioManager/AudioManager.h"
+#include "engine/Managers/EventManager/EventManager.h"
 #include "engine/Maths/Constants.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Strings/Strings.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr double STAGE_WIDTH = Constants::ScreenDimensions.X;
 constexpr double MARGIN = 10;
 constexpr double SETTINGS_SIZE = 60;
+/// Between the currency bar and the squad bar's title.
+constexpr double SQUAD_GAP = 20;
+/// The same, for a squad bar built anew.
+constexpr double RESET_SQUAD_GAP = 5;
 
 /// The steps of the tutorial's chain on the main screen, in order, and the control that each one points at.
 struct ChainStep
@@ -53,22 +58,44 @@ UserInterface::UserInterface()
     _settingsBtn->SetHandCursor(true);
     _settingsBtn->OnClick({this, &UserInterface::SettingsBtn_Clicked});
 
+    _currency = AddChild(New<CurrencyUI>());
+
+    _character = AddChild(New<CharacterUI>());
+    _character->SetPosition(0, _currency->Height());
+
+    _squad = AddChild(New<SquadMembersUI>());
+    _squad->SetPosition(STAGE_WIDTH / 2 - _squad->Width() / 2, _currency->Y() + _currency->Height() + SQUAD_GAP);
+
+    _harvest = AddChild(New<HarvestTimeUI>());
+    _harvest->SetPosition(_squad->X() + _squad->Width() + _harvest->Width() / 2, _squad->Y());
+
     _leftButtons = AddChild(New<LeftButtonsUI>());
-    _leftButtons->SetPosition(MARGIN, MARGIN);
+    _leftButtons->SetPosition(MARGIN, _character->Y() + _character->Height() + MARGIN);
 
     // Right-aligned, its bottom level with the lowest panel.
     _bottomButtons = AddChild(New<BottomButtonsUI>());
     _bottomButtons->SetPosition(STAGE_WIDTH - _bottomButtons->Width() - MARGIN, Bottom() - _bottomButtons->Height());
+
+    EventManager::addStaticListener(RESET_SQUAD_MEMBERS, {this, &UserInterface::ResetSquadMembers});
 }
 
 double UserInterface::Bottom() const
 {
+    // The birds and cars are left out: where they are depends on the moment.
     double bottom = 0;
-    for (const DisplayObject* panel :
-         std::initializer_list<const DisplayObject*>{_settingsBtn.Get(), _leftButtons.Get()})
-        if (panel)
-            bottom = std::max(bottom, panel->Y() + panel->Height());
+    for (const DisplayObject* panel : std::initializer_list<const DisplayObject*>{
+             _settingsBtn.Get(), _currency.Get(), _character.Get(), _squad.Get(), _harvest.Get(), _leftButtons.Get()})
+        bottom = std::max(bottom, panel->Y() + panel->Height());
     return bottom;
+}
+
+void UserInterface::ResetSquadMembers()
+{
+    _squad->RemoveAll();
+    _squad->RemoveFromParent();
+    _squad = AddChild(New<SquadMembersUI>());
+    // Measured on the stage: the HUD's own width would take in the birds and cars on their way.
+    _squad->SetPosition(STAGE_WIDTH / 2 - _squad->Width() / 3, _currency->Height() + RESET_SQUAD_GAP);
 }
 
 void UserInterface::SettingsBtn_Clicked()
@@ -112,19 +139,29 @@ Rect UserInterface::TargetOf(std::string_view control) const
         return *button;
     if (const auto button = _leftButtons->GetButtonRect(*this, control))
         return *button;
+    if (control == SQUAD_BAR)
+        return _squad->BoundsIn(*this);
     throw Error("The HUD has no control " + std::string(control) + ".");
 }
 
 void UserInterface::RemoveAll()
 {
+    EventManager::removeStaticListener(RESET_SQUAD_MEMBERS, {this, &UserInterface::ResetSquadMembers});
+    // These stay children until the screen takes the HUD off.
     _birds->RemoveAll();
     _cars->RemoveAll();
     _settingsBtn->RemoveListener(Events::CLICK, {this, &UserInterface::SettingsBtn_Clicked});
     _settingsBtn->RemoveFromParent();
-    for (IRemovable* panel : std::initializer_list<IRemovable*>{_leftButtons.Get(), _bottomButtons.Get()}) {
+    const auto tearDown = [](auto& panel) {
         panel->RemoveAll();
-        dynamic_cast<DisplayObject&>(*panel).RemoveFromParent();
-    }
+        panel->RemoveFromParent();
+    };
+    tearDown(_currency);
+    tearDown(_character);
+    tearDown(_leftButtons);
+    tearDown(_bottomButtons);
+    tearDown(_squad);
+    tearDown(_harvest);
 }
 
 } // namespace BosswickCom

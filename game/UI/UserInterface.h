@@ -4,12 +4,17 @@
 #include "game/UI/BirdUI.h"
 #include "game/UI/BottomButtonsUI.h"
 #include "game/UI/CarsUI.h"
+#include "game/UI/CharacterUI.h"
+#include "game/UI/CurrencyUI.h"
+#include "game/UI/HarvestTimeUI.h"
 #include "game/UI/LeftButtonsUI.h"
+#include "game/UI/SquadMembersUI.h"
 
 namespace BosswickCom {
 
-/// The main screen's HUD: the birds and cars behind everything, the settings button, and the two button bars, each
-/// panel reading what it shows from the managers itself.
+/// The main screen's HUD: the birds and cars behind everything, the settings button, the currency bar, the character
+/// board, the squad bar, the harvest countdown and the two button bars, each panel reading what it shows from the
+/// managers itself.
 class UserInterface : public Sprite, public IRemovable
 {
 public:
@@ -25,6 +30,7 @@ public:
     void StartTutorial();
 
 private:
+    void ResetSquadMembers();
     void SettingsBtn_Clicked();
     void TutorialIntro_Complete();
     /// The overlay of the tutorial, on top of the HUD, with its hole over the target.
@@ -37,6 +43,10 @@ private:
     Ref<BirdUI> _birds;
     Ref<CarsUI> _cars;
     Ref<Clip> _settingsBtn;
+    Ref<CurrencyUI> _currency;
+    Ref<CharacterUI> _character;
+    Ref<SquadMembersUI> _squad;
+    Ref<HarvestTimeUI> _harvest;
     Ref<LeftButtonsUI> _leftButtons;
     Ref<BottomButtonsUI> _bottomButtons;
 };

@@ -44,29 +44,111 @@ struct MainScreenTest : TownFixture
         return kinds;
     }
 
-    /// The account's statistics as they are, but for the date of the next rank reward.
-    static void RankRewardsOn(const Date& date)
+    /// The account's statistics as they are, but for those given.
+    static void ChangeStats(const Record& changes)
     {
         const AccountStats& stats = AccountManager::Instance().Account()->Stats();
         const BosswickCurrency& currency = stats.Currency();
-        AccountManager::Instance().ChangeStats(
-            List{Record{{"goldFish", currency.GoldFish()},
-                        {"purrweed", currency.Purrweed()},
-                        {"cash", currency.Cash()},
-                        {"paymentTime", MySqlDateHelper::ConvertDateToMySQLTimestamp(currency.PaymentTime())},
-                        {"level", stats.Level()},
-                        {"experiencePoints", stats.ExperiencePoints()},
-                        {"health", stats.Health()},
-                        {"maxHealth", stats.MaxHealth()},
-                        {"stamina", stats.Stamina()},
-                        {"maxStamina", stats.MaxStamina()},
-                        {"attack", stats.Attack()},
-                        {"defense", stats.Defense()},
-                        {"unallocatedStats", stats.UnallocatedStats()},
-                        {"rank", stats.Rank()},
-                        {"rank_rewards_time", MySqlDateHelper::ConvertDateToMySQLTimestamp(date)}}});
+        Record row{{"goldFish", currency.GoldFish()},
+                   {"purrweed", currency.Purrweed()},
+                   {"cash", currency.Cash()},
+                   {"paymentTime", MySqlDateHelper::ConvertDateToMySQLTimestamp(currency.PaymentTime())},
+                   {"level", stats.Level()},
+                   {"experiencePoints", stats.ExperiencePoints()},
+                   {"health", stats.Health()},
+                   {"maxHealth", stats.MaxHealth()},
+                   {"stamina", stats.Stamina()},
+                   {"maxStamina", stats.MaxStamina()},
+                   {"attack", stats.Attack()},
+                   {"defense", stats.Defense()},
+                   {"unallocatedStats", stats.UnallocatedStats()},
+                   {"rank", stats.Rank()},
+                   {"rank_rewards_time", MySqlDateHelper::ConvertDateToMySQLTimestamp(stats.RankRewardsDate())}};
+        for (const auto& [key, value] : changes)
+            row.Set(key, value);
+        AccountManager::Instance().ChangeStats(List{row});
+    }
+
+    static void RankRewardsOn(const Date& date)
+    {
+        ChangeStats({{"rank_rewards_time", MySqlDateHelper::ConvertDateToMySQLTimestamp(date)}});
     }
 };
+
+TEST_F(MainScreenTest, TheHudLiesInItsOrderWithNothingOverlapping)
+{
+    AccountManager::Instance().SetTutorialComplete();
+    Host().Wait(0);
+    ChangeStats({{"goldFish", 987654321}, {"cash", 123456789}, {"purrweed", 555555555}, {"unallocatedStats", 2}});
+    ShowMain();
+    const UserInterface& hud = Hud();
+    std::vector<std::string> classes;
+    for (const Ref<DisplayObject>& panel : hud.Children())
+        classes.push_back(panel->ClassName());
+    ASSERT_THAT(classes, ElementsAre("BirdUI", "CarsUI", "SettingsBtn", "CurrencyUI", "CharacterUI", "SquadMembersUI",
+                                     "HarvestTimeUI", "LeftButtonsUI", "BottomButtonsUI"));
+    const auto panel = [&](std::size_t order) { return hud.ChildAt(order).Bounds(); };
+    const auto place = [&](std::size_t order) { return hud.ChildAt(order).Position(); };
+    const Rect settings = panel(2), currency = panel(3), character = panel(4), squad = panel(5), harvest = panel(6),
+               left = panel(7), bottom = panel(8);
+
+    EXPECT_EQ(place(0), Point());
+    EXPECT_EQ(place(1), Point());
+    EXPECT_EQ(settings, (Rect{10, 10, 60, 60}));
+    EXPECT_EQ(place(3), Point());
+    EXPECT_EQ(place(4), (Point{0, currency.height}));
+    EXPECT_EQ(place(5), (Point{480 - squad.width / 2, currency.height + 20}));
+    EXPECT_EQ(place(6), (Point{squad.x + squad.width + harvest.width / 2, place(5).y}));
+    EXPECT_EQ(place(7), (Point{10, character.y + character.height + 10}));
+    EXPECT_EQ(bottom.x + bottom.width, 950);
+    EXPECT_GE(bottom.x, left.x + left.width) << "Nine buttons of 72 fit right of the left bar.";
+
+    // The bottom bar ends level with the lowest panel, which is the left bar, ending near the stage's bottom.
+    double lowest = 0;
+    for (const Rect& above : {settings, currency, character, squad, harvest, left})
+        lowest = std::max(lowest, above.y + above.height);
+    EXPECT_EQ(bottom.y + bottom.height, lowest);
+    EXPECT_EQ(lowest, left.y + left.height);
+    EXPECT_NEAR(lowest, 630, 10);
+
+    // The board's plate leaves room above it for the settings button.
+    const Rect plate = Cast<Sprite>(*Hosts::StageView().Find("CharacterBoard")).Child("plate").BoundsIn(hud);
+    const std::vector<Rect> panels{settings, currency, plate, squad, harvest, left, bottom};
+    Shot("town");
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        EXPECT_EQ(Stage::AREA.Intersection(panels[i]), panels[i]) << classes[i + 2] << " leaves the stage.";
+        for (std::size_t j = i + 1; j < panels.size(); ++j)
+            EXPECT_TRUE(panels[i].Intersection(panels[j]).IsEmpty())
+                << classes[i + 2] << " and " << classes[j + 2] << " " << testing::PrintToString(panels[i]) << " "
+                << testing::PrintToString(panels[j]);
+    }
+}
+
+TEST_F(MainScreenTest, ASquadChangeRebuildsOnlyTheSquadBar)
+{
+    ShowMain();
+    ClickOn("goBtn");
+    Host().Wait(1000);
+    std::vector<Weak<DisplayObject>> before;
+    for (const Ref<DisplayObject>& panel : Hud().Children())
+        before.emplace_back(panel);
+    const Weak<DisplayObject> oldSquad = before[5];
+    const TextField& seconds = Cast<TextField>(*Hosts::StageView().Find("SecondsTf"));
+
+    EventManager::StaticDispatchEvent(UserInterface::RESET_SQUAD_MEMBERS);
+    Host().Wait(0);
+    EXPECT_FALSE(oldSquad);
+    const DisplayObject& squad = Hud().ChildAt(Hud().ChildCount() - 1);
+    EXPECT_EQ(squad.ClassName(), "SquadMembersUI") << "On top of the HUD.";
+    EXPECT_EQ(squad.Position(), (Point{480 - squad.Width() / 3, Hud().ChildAt(3).Height() + 5}));
+    for (std::size_t order = 0; order < before.size(); ++order)
+        EXPECT_TRUE(order == 5 || (before[order] && before[order]->Parent() == &Hud())) << order;
+
+    Shot("town-squad-reset");
+    const std::string shown = seconds.Text();
+    Host().Wait(1000);
+    EXPECT_NE(seconds.Text(), shown) << "The harvest counts on.";
+}
 
 TEST_F(MainScreenTest, EntryWindowsOpenForAPlayerPastTheTutorialOnly)
 {

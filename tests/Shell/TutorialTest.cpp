@@ -37,15 +37,28 @@ struct TutorialTest : TownFixture
         return speech ? speech->Text() : "";
     }
 
-    /// The control of a step on the bars, in the HUD's coordinates.
+    /// The control of a step, on the bars or the squad bar, in the HUD's coordinates.
     static Rect ControlRect(std::string_view name)
     {
+        if (name == SQUAD_BAR)
+            return Hosts::StageView().Find("SquadMembersUI")->BoundsIn(Hud());
         const auto* button = Hosts::StageView().Find(name);
         return button ? button->BoundsIn(Hud()) : Rect{};
     }
 
-    /// The town shows as it is inside the target, the arrow points down at it from just above, and the rest of the
-    /// stage is darkened to three tenths.
+    static constexpr std::string_view SQUAD_BAR = "the squad bar";
+
+    /// As the daily rewards window acknowledges its note.
+    static Callback<> DailiesDone()
+    {
+        return Callback<>::Unowned([] {
+            Tutorial().RemoveTransparentBackground();
+            Tutorial().ResumeTutorial();
+        });
+    }
+
+    /// The town shows as it is inside the target, the arrow points at it from just above, or from just below where
+    /// there is no room above, and the rest of the stage is darkened to three tenths.
     void ExpectHoleOver(const Rect& target)
     {
         const std::vector<Ref<Sprite>> overlays = Overlays();
@@ -77,9 +90,15 @@ struct TutorialTest : TownFixture
                 EXPECT_NEAR(at(dim, point.x, point.y, shift), 0.3 * at(lit, point.x, point.y, shift), 2)
                     << point.x << "," << point.y;
 
-        const Rect arrow = overlay.ChildAt(1).BoundsIn(Hud());
-        EXPECT_DOUBLE_EQ(arrow.x + arrow.width / 2, target.x + target.width / 2);
-        EXPECT_DOUBLE_EQ(arrow.y + arrow.height, target.y - 5);
+        const DisplayObject& arrow = overlay.ChildAt(1);
+        const Rect bounds = arrow.BoundsIn(Hud());
+        EXPECT_DOUBLE_EQ(bounds.x + bounds.width / 2, target.x + target.width / 2);
+        if (target.y >= bounds.height + 5) {
+            EXPECT_DOUBLE_EQ(bounds.y + bounds.height, target.y - 5);
+        } else {
+            EXPECT_EQ(arrow.ScaleY(), -1) << "It points up.";
+            EXPECT_DOUBLE_EQ(bounds.y, target.Bottom() + 5);
+        }
     }
 };
 
@@ -133,16 +152,50 @@ TEST_F(TutorialTest, EachNewTownPointsAtTheFirstStepNotYetDone)
         {&TutorialManager::PetsComplete, BottomButtonsUI::PETS_BTN},
         {&TutorialManager::GuantletComplete, BottomButtonsUI::GUANTLET_BTN},
         {&TutorialManager::DailiesComplete, LeftButtonsUI::REWARDS_BTN},
+        {&TutorialManager::FriendsComplete, SQUAD_BAR},
     };
     for (const auto& [step, control] : chain) {
         SCOPED_TRACE(control);
         ShowMain();
+        Host().Wait(0);
         EXPECT_EQ(WindowManager::Instance().OpenCount(), 0U) << "The intro is shown once a run.";
         ASSERT_THAT(Overlays(), SizeIs(1));
         ExpectHoleOver(ControlRect(control));
         EXPECT_EQ(Tutorial().Interface.Get(), step == &TutorialManager::DailiesComplete ? &Hud() : nullptr);
         Tutorial().*step = true;
     }
+    ShowMain();
+    EXPECT_THAT(Overlays(), IsEmpty()) << "The chain is done.";
+}
+
+TEST_F(TutorialTest, TheDailiesNoteGoesOnWithTheChainOnItsTown)
+{
+    for (const TutorialManager::Step step :
+         {&TutorialManager::IntroComplete, &TutorialManager::RaidsComplete, &TutorialManager::SellComplete,
+          &TutorialManager::FarmComplete, &TutorialManager::WeaponsComplete, &TutorialManager::BattleComplete,
+          &TutorialManager::EmpireComplete, &TutorialManager::PetsComplete, &TutorialManager::GuantletComplete})
+        Tutorial().*step = true;
+    ShowMain();
+    ExpectHoleOver(ControlRect(LeftButtonsUI::REWARDS_BTN));
+
+    Tutorial().ShowStep(&TutorialManager::DailiesComplete, Strings::DAILY_REWARDS_HELP_TEXT, Strings::OK_TEXT,
+                        DailiesDone());
+    ClickOn("goBtn");
+    ASSERT_THAT(Overlays(), SizeIs(1)) << "The old overlay has gone.";
+    ExpectHoleOver(ControlRect(SQUAD_BAR));
+    Shot("tutorial-squad");
+
+    // As the squad window acknowledges the last note.
+    Tutorial().ShowStep(&TutorialManager::FriendsComplete, Strings::SELECT_SQUAD_MEMBER_HELP_TEXT, Strings::OK_TEXT,
+                        Callback<>::Unowned([] {
+                            Tutorial().RemoveTransparentBackground();
+                            AccountManager::Instance().SetTutorialComplete();
+                        }));
+    ClickOn("goBtn");
+    Host().Wait(0);
+    EXPECT_THAT(Overlays(), IsEmpty());
+    EXPECT_TRUE(AccountManager::Instance().Account()->isTutorialComplete());
+    EXPECT_THAT(TakePaths(), testing::Contains(testing::EndsWith("TutorialComplete.php")));
 }
 
 TEST_F(TutorialTest, TheDailiesNoteWithoutAStoredTownOnlyMarksItsStep)
@@ -150,12 +203,9 @@ TEST_F(TutorialTest, TheDailiesNoteWithoutAStoredTownOnlyMarksItsStep)
     ShowMain();
     ClickOn("goBtn");
 
-    // As the daily rewards window does, opened before the chain has come to it.
+    // The daily rewards window, opened before the chain has come to it.
     Tutorial().ShowStep(&TutorialManager::DailiesComplete, Strings::DAILY_REWARDS_HELP_TEXT, Strings::OK_TEXT,
-                        Callback<>::Unowned([] {
-                            Tutorial().RemoveTransparentBackground();
-                            Tutorial().ResumeTutorial();
-                        }));
+                        DailiesDone());
     ClickOn("goBtn");
     EXPECT_TRUE(Tutorial().DailiesComplete);
     EXPECT_THAT(Overlays(), IsEmpty());
