@@ -3,6 +3,7 @@
 #include "engine/Facebook/FBUserInfo.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Managers/CatsManager.h"
+#include "game/Managers/ServerTimeManager.h"
 #include "game/Screens/CharacterSelectScreen.h"
 #include "game/Screens/GamePlayingScreen.h"
 #include "game/Windows/NameWindow.h"
@@ -200,6 +201,9 @@ TEST_F(CharacterCreationTest, AFailedInsertGivesTheGalleryBack)
 
 TEST_F(CharacterCreationTest, TheNewAccountRollsOverToTheTown)
 {
+    // What the town reads of the game data.
+    ServerTimeManager::Instance().SetServerTime(
+        Json::Parse(R"([{"Date": "2026-05-07 12:00:00", "days": 31, "today": 7}])"));
     ShowCats({1, 2, 3});
     Name("WantedPoster#3", "Tom");
     Answer(INSERT, AccountReply({{"tutorial_complete", 0}, {"cat_idFK", 1}}));
