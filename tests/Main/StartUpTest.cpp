@@ -204,6 +204,29 @@ TEST_F(CannedStartUpTest, AFailedReadIsRepeatedAloneAfterEachCountdown)
     EXPECT_EQ(FBUserInfo::Friends().size(), 1U) << "A failed read leaves no rows.";
 }
 
+TEST_F(CannedStartUpTest, EachReadThatFailsIsRepeatedAloneAndStartUpGoesOn)
+{
+    const std::pair<std::string_view, std::string_view> reads[] = {
+        {"/graph/me", R"({"id": "7", "first_name": "Ann", "last_name": "Lee"})"},
+        {"/graph/me/friends", R"({"data": []})"},
+        {"/graph/me/invitable_friends", R"({"data": []})"},
+    };
+    for (const auto& [failing, reply] : reads) {
+        Launch();
+        Connect();
+        for (const auto& [read, answer] : reads) {
+            if (read == failing) {
+                Answer(read, "", 500);
+                const std::vector<std::string> again = RetryAfterCountdown();
+                ASSERT_EQ(again.size(), 1U) << failing;
+                EXPECT_TRUE(again[0].starts_with(std::string(failing) + " ")) << again[0];
+            }
+            Answer(read, answer);
+        }
+        EXPECT_THAT(Open(), ElementsAre("/FaceBook/PurrweedBosswick/LocaleXML/en.xml")) << failing;
+    }
+}
+
 TEST_F(CannedStartUpTest, AConnectionThatSucceedsAfterTheNextHasBegunReadsNothingTwice)
 {
     Host().Wait(10'000);
@@ -315,6 +338,34 @@ TEST_F(CannedStartUpTest, AnAccountLeadsToTheTownAndNoneToCharacterSelection)
         EXPECT_FALSE(ShowsLoading());
         EXPECT_FALSE(ScreenManager::Instance().InTransition());
     }
+}
+
+/// A check of the town's entry that fails for as long as the flag is set.
+bool isEntryBroken = false;
+
+bool BrokenEntryIsDue()
+{
+    if (isEntryBroken)
+        throw Error("The entry check broke.");
+    return false;
+}
+
+void OpenNothing() {}
+
+TEST_F(CannedStartUpTest, AFirstScreenThatCannotBeBuiltIsBuiltAgainAfterTheCountdown)
+{
+    isEntryBroken = true;
+    GamePlayingScreen::Entries()[0] = {&BrokenEntryIsDue, &OpenNothing};
+    LoadUpToTheAccount();
+    Answer("AccountInfo.php", AccountReply());
+    EXPECT_THAT(TakeReports(), ElementsAre("AccountInfo_Complete: The entry check broke."));
+    EXPECT_TRUE(ShowsLoading());
+    EXPECT_FALSE(ScreenManager::Instance().CurrentScene());
+
+    isEntryBroken = false;
+    EXPECT_THAT(RetryAfterCountdown(), IsEmpty());
+    EXPECT_TRUE(IsShowing<GamePlayingScreen>());
+    EXPECT_FALSE(ShowsLoading());
 }
 
 /// The same, on a mobile device.
