@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DisplayObjects/SpriteAsButton.h"
 #include "engine/Managers/LocaleManager/TextAsset.h"
 #include "game/Windows/Window.h"
 #include "platform/Data/Value.h"
@@ -21,6 +22,7 @@ private:
     void Confirm();
 
     Ref<Clip> _panel;
+    Ref<SpriteAsButton> _confirm;
     Payload _payload;
     PayloadCallback _callback;
 };

@@ -16,6 +16,7 @@ public:
     std::uint32_t Quantity() const;
 
 private:
+    TextField& Entry() const;
     void On_Changed();
     void Confirm();
 

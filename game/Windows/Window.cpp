@@ -2,6 +2,7 @@
 
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
+#include "game/UI/Look.h"
 #include "game/Windows/WindowManager.h"
 
 namespace BosswickCom {
@@ -30,6 +31,14 @@ void Window::WireClose(DisplayObject& button)
 void Window::Close()
 {
     WindowManager::Instance().RemoveWindow(*this);
+}
+
+void Window::ShowMessage(TextField& field, const TextAsset& message)
+{
+    const Rect box = field.Bounds();
+    SetLabel(field, message);
+    field.SetAutoSize(AutoSize::Center);
+    CenterIn(field, box);
 }
 
 } // namespace BosswickCom

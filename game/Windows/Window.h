@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Managers/LocaleManager/TextAsset.h"
 #include "game/Interfaces/IWindow.h"
 #include "platform/Clips/Clip.h"
 
@@ -25,6 +26,10 @@ protected:
     void WireClose(DisplayObject& button);
     /// Through the window manager, as every window closes.
     void Close();
+
+    /// A label in a field that wraps, which follows the height of its text and stays in the middle of the box that
+    /// the panel gives it.
+    static void ShowMessage(TextField& field, const TextAsset& message);
 };
 
 } // namespace BosswickCom

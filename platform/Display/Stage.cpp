@@ -15,6 +15,7 @@ Stage& Stage::Current()
 
 void Stage::SetFullScreen(bool isFullScreen)
 {
+    _isFullScreen = isFullScreen;
     CurrentHost().window.SetFullScreen(isFullScreen);
 }
 

@@ -20,7 +20,10 @@ public:
 
     static Stage& Current();
 
+    ScaleMode GetScaleMode() const { return _scaleMode; }
     void SetScaleMode(ScaleMode mode) { _scaleMode = mode; }
+    /// As the game last set it.
+    bool IsFullScreen() const { return _isFullScreen; }
     void SetFullScreen(bool isFullScreen);
 
     /// Between the stage's units and the screen's pixels.
@@ -37,6 +40,7 @@ private:
     PixelRect Viewport() const;
 
     ScaleMode _scaleMode = ScaleMode::KeepProportions;
+    bool _isFullScreen = false;
     PixelSize _screenSize;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tests/Support/StandInRunTest.h"
+
+#include "game/Interfaces/IWindow.h"
+#include "game/Screens/GameScreen.h"
+
+namespace Tests {
+
+/// A run with the stand-in's texts, the button sounds and the local store, and a busy screen on which windows open.
+class WindowsFixture : public StandInRunTest
+{
+protected:
+    /// A screen with the main screen's picture on it.
+    struct Screen : BosswickCom::GameScreen
+    {
+        Screen();
+    };
+
+    WindowsFixture() { Launch(); }
+
+    /// Starts a new run on the same data folder, as the game is started again.
+    void Launch();
+
+    /// Opens the window through the window manager, and lets it fade in.
+    template <class Window, class... Args>
+    Platform::Ref<Window> Open(Args&&... args)
+    {
+        auto window = Platform::New<Window>(std::forward<Args>(args)...);
+        OpenWindow(*window);
+        return window;
+    }
+    void OpenWindow(BosswickCom::IWindow& window);
+
+    /// The sounds that began since the last call.
+    std::string Sounds();
+    /// Writes the stage as a picture into the folder that BOSSWICK_SHOTS names, when it names one, to be looked at.
+    void Shot(std::string_view name);
+
+    Platform::Weak<Screen> screen;
+};
+
+} // namespace Tests
