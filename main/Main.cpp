@@ -1,5 +1,6 @@
 #include "main/Main.h"
 
+#include "engine/Facebook/ConnectToFacebook.h"
 #include "engine/Facebook/FBFields.h"
 #include "engine/Facebook/FBMobileUserManager.h"
 #include "engine/Facebook/FBPermissions.h"
@@ -7,22 +8,33 @@
 #include "engine/Facebook/FBUserManager.h"
 #include "engine/Helpers/FilterHelper.h"
 #include "engine/Helpers/TextFieldHelper.h"
+#include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/LocaleManager/LocaleManager.h"
+#include "engine/Managers/ScreenManager/ScreenManager.h"
+#include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
 #include "engine/Mobile/InAppPurchases/PlayStoreIAB.h"
 #include "engine/System/DeviceType.h"
+#include "game/Audio/AudioConstants.h"
 #include "game/LinkNames/LinkNames.h"
+#include "game/Managers/BattleManager.h"
 #include "game/Managers/GameDataManager.h"
+#include "game/Managers/ScreenRequests.h"
+#include "game/Screens/CharacterSelectScreen.h"
+#include "game/Screens/GamePlayingScreen.h"
+#include "game/Screens/ScreenChange.h"
 #include "game/Strings/Strings.h"
 #include "main/BuildSettings.h"
 #include "platform/Billing/BillingService.h"
-#include "platform/Clips/Clip.h"
 #include "platform/Core/Application.h"
 #include "platform/Display/Stage.h"
+
+#include <algorithm>
 
 namespace PurrweedBosswick {
 
 using namespace TidbitEngine;
 using BosswickCom::AccountManager;
+using BosswickCom::AudioConstants;
 using BosswickCom::LinkNames;
 using BosswickCom::Strings;
 
@@ -40,6 +52,72 @@ const std::vector<std::string> FRIEND_FIELDS = Texts({FBFields::ID, FBFields::FI
 const std::vector<std::string> INVITABLE_FRIEND_FIELDS =
     Texts({FBFields::ID, FBFields::FIRST_NAME, FBFields::LAST_NAME, FBFields::PICTURE_SQUARE});
 
+/// A sound's id, and the asset that it plays.
+struct Sound
+{
+    std::string_view id;
+    std::string_view asset;
+};
+
+constexpr Sound SONGS[] = {
+    {AudioConstants::MOBSTER, "Mobster"},
+    {AudioConstants::FIGHT_BREAKS_OUT, "FightBreaksOut"},
+};
+
+constexpr Sound EFFECTS[] = {
+    {AudioConstants::LEVEL_UP, "LevelUpFx"},
+    {AudioConstants::MENU_CLICK, "MenuSelectionClick"},
+    {AudioConstants::PAGE_BTN_CLICK, "PagingBtnClick"},
+    {AudioConstants::BUTTON_CLICK, "ButtonClick"},
+    {AudioConstants::CLOSE_BUTTON_CLICK, "CloseButtonClick"},
+    {AudioConstants::CONFIRM_BUTTON_CLICK, "ConfirmBtnClicked"},
+    {AudioConstants::HELP_BUTTON_CLICK, "HelpButtonClick"},
+    {AudioConstants::CAT_DEATH, "CatDeath"},
+    {AudioConstants::HEAL_FX, "HealFX"},
+    {AudioConstants::UPPER_CUT, "UpperCut"},
+    {AudioConstants::HIGH_KICK, "HighKick"},
+    {AudioConstants::ROUND_KICK, "RoundKick"},
+    {AudioConstants::SPIN_KICK, "SpinKick"},
+    {AudioConstants::COMBO_PUNCH, "ComboPunch"},
+    {AudioConstants::GUN_SHOOTS, "GunShots"},
+    {AudioConstants::BULLET_HIT, "BulletHit"},
+    {AudioConstants::FIRE_BALL, "FireBallFX"},
+    {AudioConstants::FIRE_BALL_BURST, "FireBallBurst"},
+    {AudioConstants::GRENADE_EXPLOSION, "GrenadeExplosion"},
+    {AudioConstants::POWER_UP, "PowerUpFX"},
+    {AudioConstants::SHIELD_UP, "ShieldFX"},
+    {AudioConstants::COLLECT_FX, "CollectShiny"},
+    {AudioConstants::BUY_GOLDFISH_FX, "BuyGoldFishFX"},
+    {AudioConstants::RAT_BITE, "RatBite"},
+    {AudioConstants::GOBLIN_PUNCH, "GoblinPunch"},
+    {AudioConstants::KNIGHT_SWING, "KnightSwing"},
+    {AudioConstants::RAT_DEATH, "RatDeath"},
+    {AudioConstants::GOBLIN_DEATH, "GoblinDeath"},
+    {AudioConstants::KNIGHT_DEATH, "KnightDeath"},
+    {AudioConstants::BOMBER_FLY_BY, "BomberFlyBy"},
+    {AudioConstants::BOMB_WHISTLE, "BombWhistle"},
+    {AudioConstants::BOMB_EXPLOSION, "BombExplosion"},
+};
+
+/// In English whatever the player's language, since no texts are loaded yet.
+TextAsset ConnectingText()
+{
+    TextAsset text("Connecting to FaceBook", "", "", "");
+    text.Format() = TextFieldHelper::SetFormat("Comic Sans MS", 30, "00CCFF", "Center", true, true);
+    return text;
+}
+
+/// The file of the language that the locale begins with, such as "fr.xml" for "fr_CA". Anything but two letters
+/// would make another address of the name, so it gets English.
+std::string LocaleFile(std::string_view locale)
+{
+    const std::string_view language = locale.substr(0, 2);
+    const bool isLanguage = language.size() == 2 && std::all_of(language.begin(), language.end(), [](char c) {
+                                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                            });
+    return std::string(isLanguage ? language : "en") + ".xml";
+}
+
 } // namespace
 
 Main::Main()
@@ -56,55 +134,97 @@ Main::Main()
 
 void Main::init()
 {
-    AddChild(Clip::Create("BosswickBackground"));
+    _background = AddChild(Clip::Create("BosswickBackground"));
 
-    // The text of the start-up loading window.
-    constexpr int TEXT_SIZE = 30;
-    constexpr double TEXT_Y = 440;
-    _loadingText = AddChild(TextFieldHelper::CreateTextBoxWidthHeight(
-        "Connecting to FaceBook", static_cast<int>(Stage::WIDTH), TEXT_SIZE * 2,
-        TextFieldHelper::SetFormat("Comic Sans MS", TEXT_SIZE, "00CCFF", "Center", true, true)));
-    _loadingText->SetY(TEXT_Y);
-    FilterHelper::dropShadowFilter(*_loadingText);
+    // A plain child: there is no screen yet to hold windows.
+    _loadingWindow = AddChild(New<BosswickCom::LoadingWindow>(ConnectingText()));
 
+    _logo = AddChild(Clip::Create("BosswickLogo"));
+    // Small enough to end above the loading window's spinner.
+    constexpr double LOGO_SCALE = 0.8;
+    _logo->SetScale(LOGO_SCALE);
+    _logo->SetPosition(Stage::WIDTH / 2 - _logo->Width() / 2, _logo->Height() / 2);
+    FilterHelper::dropShadowFilter(_logo);
+
+    _loadingBar = Clip::Create("LoadingBarMC");
+    _loadingBar->SetPosition(Width() / 2 - _loadingBar->Width() / 2, Height() / 2 + 2 * _loadingBar->Height());
+    _loadingBar->Child("bar_mc").SetScaleX(0);
+    AddChild(*_loadingBar);
+
+    LoadManagers();
     if (DeviceType::isMobile())
         SetupMobile();
     ConnectFacebook();
 }
 
+void Main::LoadManagers()
+{
+    LoadSounds();
+    ScreenManager::setSceneContainer(*this);
+    SharedObjectManager::Instance().setSharedObject(std::string(STORE_NAME));
+
+    // The screens that the model asks for. Each waits for a transition that runs, so that none is lost.
+    BosswickCom::ScreenRequests::Current().showMain =
+        Callback<>::Unowned([] { BosswickCom::ScreenChange::RollOverWhenFree<BosswickCom::GamePlayingScreen>(); });
+    // The jail screen is still to come: `showJail` stays empty until then, and asks for nothing.
+}
+
+void Main::LoadSounds()
+{
+    AudioManager& audio = AudioManager::Instance();
+    for (const Sound& song : SONGS)
+        audio.addSong(song.asset, song.id);
+    for (const Sound& effect : EFFECTS)
+        audio.addSoundFX(effect.asset, effect.id);
+}
+
 void Main::SetupMobile()
 {
-    if (!Billing::BillingService::IsSupported())
-        return;
-    // A build with a broken key still lets the player in; only its store stays shut.
-    try {
-        PlayStoreIAB::Initialize(std::string(BuildSettings::STORE_KEY));
-    } catch (const Error& error) {
-        Application::Current().Warn(error.what());
+    if (Billing::BillingService::IsSupported()) {
+        // A build with a broken key still lets the player in; only its store stays shut.
+        try {
+            PlayStoreIAB::Initialize(std::string(BuildSettings::STORE_KEY));
+        } catch (const Error& error) {
+            Application::Current().Warn(error.what());
+        }
     }
+
+    Stage& stage = Stage::Current();
+    stage.SetScaleMode(ScaleMode::ExactFit);
+    stage.SetFullScreen(true);
+
+    Application& application = Application::Current();
+    application.AddListener(Events::ACTIVATE, {this, &Main::handleActivate});
+    application.AddListener(Events::DEACTIVATE, {this, &Main::handleDeactivate});
+    application.AddListener(Events::KEY_DOWN, {this, &Main::handleKeys});
+    application.SetKeepAwake(true);
 }
 
 void Main::ConnectFacebook()
 {
     // A connection that has failed may still succeed late, until the next one begins: then one success is enough.
     _attempt = New<Object>();
-    _connection = New<ConnectToFacebook>(std::string(APP_VERSION), std::string(BuildSettings::APP_ID), APP_PERMISSIONS,
-                                         Stage::Current(), Callback<>{_attempt.Get(), [this] { ConnectionSuccess(); }},
-                                         Callback<>{_attempt.Get(), [this] { ConnectionFailed(); }});
+    try {
+        New<ConnectToFacebook>(std::string(APP_VERSION), std::string(BuildSettings::APP_ID), APP_PERMISSIONS,
+                               Stage::Current(), Callback<>{_attempt.Get(), [this] { ConnectionSuccess(); }},
+                               Callback<>{_attempt.Get(), [this] { ConnectionFailed(); }});
+    } catch (const std::exception& error) {
+        BosswickCom::ReportError("ConnectFacebook: ", error.what());
+        Retry(&Main::ConnectFacebook);
+    }
 }
 
 void Main::ConnectionSuccess()
 {
     StopRetry();
-    _connection = nullptr;
     ReadUsers([this](auto& manager) {
-        manager.GetUser(PLAYER_FIELDS, {this, &Main::UserFieldsSuccess}, {this, &Main::UserFieldsFailed});
+        manager.GetUser(PLAYER_FIELDS, {this, &Main::UserFieldsSuccess}, {this, &Main::UserFieldsFailed},
+                        {this, &Main::ProgressHandler});
     });
 }
 
 void Main::ConnectionFailed()
 {
-    _connection = nullptr;
     Retry(&Main::ConnectFacebook);
 }
 
@@ -112,7 +232,8 @@ void Main::UserFieldsSuccess()
 {
     StopRetry();
     ReadUsers([this](auto& manager) {
-        manager.GetFriends(FRIEND_FIELDS, {this, &Main::FriendsFieldsSuccess}, {this, &Main::FriendsFieldsFailed});
+        manager.GetFriends(FRIEND_FIELDS, {this, &Main::FriendsFieldsSuccess}, {this, &Main::FriendsFieldsFailed},
+                           {this, &Main::ProgressHandler});
     });
 }
 
@@ -126,7 +247,7 @@ void Main::FriendsFieldsSuccess()
     StopRetry();
     ReadUsers([this](auto& manager) {
         manager.GetInvitableFriends(INVITABLE_FRIEND_FIELDS, {this, &Main::InvitableFriendsFieldsSuccess},
-                                    {this, &Main::InvitableFriendsFieldsFailed});
+                                    {this, &Main::InvitableFriendsFieldsFailed}, {this, &Main::ProgressHandler});
     });
 }
 
@@ -138,13 +259,18 @@ void Main::FriendsFieldsFailed()
 void Main::InvitableFriendsFieldsSuccess()
 {
     StopRetry();
-    _localeFile = FBUserInfo::User()->Locale().substr(0, 2) + ".xml";
+    _localeFile = LocaleFile(FBUserInfo::User()->Locale());
     LoadLocale();
 }
 
 void Main::InvitableFriendsFieldsFailed()
 {
     Retry(&Main::FriendsFieldsSuccess);
+}
+
+void Main::ProgressHandler(double progress)
+{
+    _loadingBar->Child("bar_mc").SetScaleX(progress);
 }
 
 void Main::LoadLocale()
@@ -163,8 +289,8 @@ void Main::LocaleLoaded(const XmlElement* document)
     }
     StopRetry();
     const TextAsset gathering = LocaleManager::Instance().GetTextAsset(Strings::GATHERING_RESOURCES_TEXT);
-    _loadingText->SetFormat(gathering.Format());
-    _loadingText->SetText(gathering.Text());
+    _loadingWindow->SetFormat(gathering.Format());
+    _loadingWindow->SetText(gathering.Text());
     LoadGameData();
 }
 
@@ -193,7 +319,7 @@ void Main::LoadAccount()
 
 void Main::AccountSuccess()
 {
-    StopRetry();
+    ShowMainScreen();
 }
 
 void Main::AccountFailed(AccountManager::Failure failure)
@@ -202,7 +328,76 @@ void Main::AccountFailed(AccountManager::Failure failure)
     if (failure == AccountManager::Failure::RequestFailed)
         Retry(&Main::LoadAccount);
     else
-        StopRetry();
+        ShowCharacterSelection();
+}
+
+void Main::ShowMainScreen()
+{
+    // A jailed player's first screen is the jail's, which is still to come: until then they start in the town too.
+    ShowFirstScreen<BosswickCom::GamePlayingScreen>(&Main::ShowMainScreen);
+}
+
+void Main::ShowCharacterSelection()
+{
+    ShowFirstScreen<BosswickCom::CharacterSelectScreen>(&Main::ShowCharacterSelection);
+}
+
+template <class Screen>
+void Main::ShowFirstScreen(void (Main::*again)())
+{
+    StopRetry();
+    try {
+        ScreenManager::Instance().changeScene(*New<Screen>());
+    } catch (const std::exception& error) {
+        // The loading screen stays, for the countdown.
+        BosswickCom::ReportError("AccountInfo_Complete: ", error.what());
+        return Retry(again);
+    }
+    RemoveChild(*std::exchange(_background, nullptr));
+    RemoveChild(*_loadingWindow);
+    std::exchange(_loadingWindow, nullptr)->Remove();
+    RemoveChild(*std::exchange(_logo, nullptr));
+    RemoveChild(*std::exchange(_loadingBar, nullptr));
+}
+
+void Main::handleActivate()
+{
+    AudioManager::Instance().ResumeSong();
+    Application::Current().SetKeepAwake(true);
+}
+
+void Main::handleDeactivate()
+{
+    AudioManager::Instance().PauseSong();
+    Application::Current().SetKeepAwake(false);
+}
+
+void Main::handleKeys(Event& event)
+{
+    switch (event.As<KeyEvent>().key) {
+    case Key::Back:
+    case Key::Home: return handleExit();
+    case Key::Search:
+    case Key::Menu: return event.PreventDefault();
+    default: return;
+    }
+}
+
+void Main::handleExit()
+{
+    if (Billing::BillingService::IsSupported())
+        Billing::BillingService::Current().Stop();
+
+    // The fight is lost by leaving it. The host lets the report leave before the program ends.
+    const BosswickCom::BattleManager& battle = BosswickCom::BattleManager::Instance();
+    if (battle.Mode() == BosswickCom::BattleManager::BATTLE_COP_MODE && battle.ActiveCop())
+        AccountManager::Instance().JailAccount(std::to_string(battle.ActiveCop()->ID()));
+
+    Application& application = Application::Current();
+    application.RemoveListener(Events::ACTIVATE, {this, &Main::handleActivate});
+    application.RemoveListener(Events::DEACTIVATE, {this, &Main::handleDeactivate});
+    application.RemoveListener(Events::KEY_DOWN, {this, &Main::handleKeys});
+    application.Exit();
 }
 
 template <class Read>
@@ -216,9 +411,9 @@ void Main::ReadUsers(const Read& read)
 
 void Main::Retry(void (Main::*step)())
 {
-    _loadingText->SetText(std::string(Strings::RETRY) + " ");
+    _loadingWindow->SetText(std::string(Strings::RETRY) + " ");
     StopRetry();
-    _retry = New<CountDownTimer>(0, RECONNECT_TIME, _loadingText.Get(),
+    _retry = New<CountDownTimer>(0, RECONNECT_TIME, &_loadingWindow->TextBox(),
                                  CountDownTimer::CompleteCallback{this, [this, step] { (this->*step)(); }});
     _retry->start();
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <iostream>
 #include <random>
+#include <thread>
 
 namespace Hosts {
 
@@ -15,6 +16,8 @@ using namespace Platform;
 namespace {
 
 constexpr Millis HTTP_POLL_INTERVAL = 4;
+/// How long what is still being sent at exit may take to leave.
+constexpr Millis EXIT_PATIENCE = 2000;
 
 /// Counts on while the machine sleeps, and ignores changes to the calendar.
 constexpr clockid_t ELAPSED = CLOCK_BOOTTIME;
@@ -40,6 +43,13 @@ void DesktopHost::RunUntilExit()
         const Millis patience = std::min(_loop.NextDeadline() - now(), _http.IsBusy() ? HTTP_POLL_INTERVAL : NEVER);
         for (Input::Any& input : _window.WaitForInput(patience))
             _loop.Send(std::move(input));
+    }
+
+    // The game waits for no reply at exit, but what it sent last, such as the report of a fight that the player
+    // walked out of, must still reach the server.
+    for (const Millis end = now() + EXIT_PATIENCE; _http.IsBusy() && now() < end;) {
+        _http.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(HTTP_POLL_INTERVAL));
     }
 }
 

@@ -19,7 +19,8 @@ public:
     /// Opens the window and begins the run.
     DesktopHost(std::span<const Platform::Asset> assets, const std::filesystem::path& dataDir, bool isMobile);
 
-    /// Returns when the window is closed or the application exits.
+    /// Returns when the window is closed or the application exits, once what is being sent has left, or after two
+    /// seconds.
     void RunUntilExit();
 
 private:

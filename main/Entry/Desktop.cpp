@@ -16,8 +16,10 @@ int main(int argc, char** argv)
         if (server.empty())
             standIn.emplace(StandIn::Settings{dataDir});
 
+        // The game module is loaded: its assets are compiled into the program, and its code is linked in.
         DesktopHost host(GameAssets(), dataDir, flags.isMobile);
         SetAddresses(flags, standIn ? standIn->Address() : server);
+        // Then it is shown: the stage beats at the module's frame rate, and holds the game's main sprite.
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
         host.RunUntilExit();
         return EXIT_SUCCESS;

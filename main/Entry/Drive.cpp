@@ -19,6 +19,7 @@ int main(int argc, char** argv)
         if (!flags.script.empty() && !file)
             throw Platform::Error("Could not read " + flags.script + ".");
 
+        // The game module is loaded: its assets are compiled into the program, and its code is linked in.
         HeadlessHost host({GameAssets(), flags.seed, flags.isMobile, flags.dataDir});
         const std::string server = ChosenServer(flags, PurrweedBosswick::BuildSettings::SERVER);
         std::optional<StandIn::Server> standIn;
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         }
         SetAddresses(flags, standIn ? standIn->Address() : server);
 
+        // Then it is shown: the stage beats at the module's frame rate, and holds the game's main sprite.
         Platform::Stage::Current().AddChild(Platform::New<PurrweedBosswick::Main>());
         Driver driver(host, TidbitEngine::ScreenManager::IsBetweenScreens);
         return driver.Play(flags.script.empty() ? std::cin : file, std::cout, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,0 +1,69 @@
+#include "game/Screens/GamePlayingScreen.h"
+
+#include "engine/Managers/AudioManager/AudioManager.h"
+#include "game/Audio/AudioConstants.h"
+#include "game/Managers/AccountManager.h"
+#include "game/Managers/CheckInManager.h"
+#include "game/Managers/ServerTimeManager.h"
+
+namespace BosswickCom {
+namespace {
+
+bool RankRewardsAreDue()
+{
+    return ServerTimeManager::Instance().CurrDate() > AccountManager::Instance().Account()->Stats().RankRewardsDate();
+}
+
+bool CheckInIsDue()
+{
+    return !CheckInManager::Instance().HasCheckedInToday();
+}
+
+// Each window fills in its row as it comes.
+constexpr GamePlayingScreen::EntryWindows GAME_ENTRIES{{
+    {&RankRewardsAreDue}, // RankRewardsWindow
+    {&CheckInIsDue},      // CheckInWindow
+}};
+
+struct RunEntries : Object
+{
+    GamePlayingScreen::EntryWindows entries = GAME_ENTRIES;
+};
+
+} // namespace
+
+GamePlayingScreen::EntryWindows& GamePlayingScreen::Entries()
+{
+    return PerRun<RunEntries>().entries;
+}
+
+GamePlayingScreen::GamePlayingScreen()
+{
+    const Ref<Clip> background = AddChild(Clip::Create("GamePlayingBG"));
+    background->SetCached(true);
+    _hud = AddChild(New<UserInterface>());
+    RunEntryChecks();
+}
+
+void GamePlayingScreen::RunEntryChecks()
+{
+    if (!AccountManager::Instance().Account()->isTutorialComplete())
+        return _hud->StartTutorial();
+    // Each test is made on its own, so that both windows may open.
+    for (const EntryWindow& entry : Entries())
+        if (entry.opens && entry.isDue())
+            entry.opens();
+}
+
+void GamePlayingScreen::update()
+{
+    AudioManager::Instance().playSong(AudioConstants::MOBSTER);
+}
+
+void GamePlayingScreen::unload()
+{
+    _hud->RemoveAll();
+    GameScreen::unload();
+}
+
+} // namespace BosswickCom

@@ -1,0 +1,59 @@
+#include "TownFixture.h"
+
+#include "engine/Managers/AudioManager/AudioManager.h"
+#include "engine/Managers/ScreenManager/ScreenManager.h"
+#include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
+#include "game/Audio/AudioConstants.h"
+#include "hosts/Native/CairoGraphics.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Tests {
+
+using namespace BosswickCom;
+
+TownFixture::TownFixture()
+{
+    SharedObjectManager::Instance().setSharedObject("PurrweedBosswick");
+    AudioManager& audio = AudioManager::Instance();
+    audio.addSoundFX("ButtonClick", AudioConstants::BUTTON_CLICK);
+    audio.addSoundFX("CloseButtonClick", AudioConstants::CLOSE_BUTTON_CLICK);
+    audio.addSong("Mobster", AudioConstants::MOBSTER);
+    ScreenManager::setSceneContainer(*TheStage().AddChild(New<Sprite>()));
+}
+
+GamePlayingScreen& TownFixture::ShowMain()
+{
+    ScreenManager::Instance().changeScene(*New<GamePlayingScreen>());
+    return Main();
+}
+
+GamePlayingScreen& TownFixture::Main()
+{
+    return Cast<GamePlayingScreen>(ScreenManager::Instance().getSceneContainer().ChildAt(0));
+}
+
+UserInterface& TownFixture::Hud()
+{
+    return Cast<UserInterface>(Main().ChildAt(1));
+}
+
+std::vector<std::string> TownFixture::Sounds()
+{
+    std::vector<std::string> sounds;
+    for (const auto& [channel, playing] : std::exchange(Host().Audio().channels, {}))
+        sounds.push_back(playing.sound);
+    return sounds;
+}
+
+void TownFixture::Shot(std::string_view name)
+{
+    const char* folder = std::getenv("BOSSWICK_SHOTS");
+    if (!folder)
+        return;
+    std::filesystem::create_directories(folder);
+    Hosts::CairoGraphics::WritePng(Host().Picture(), std::filesystem::path(folder) / (std::string(name) + ".png"));
+}
+
+} // namespace Tests
