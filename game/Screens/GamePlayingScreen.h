@@ -17,7 +17,7 @@ public:
     struct EntryWindow
     {
         bool (*isDue)();
-        /// Null while the window is still to come.
+        /// Such as `&OpenWindow<CheckInWindow>`; null while the window is still to come.
         void (*opens)() = nullptr;
     };
     using EntryWindows = std::array<EntryWindow, 2>;

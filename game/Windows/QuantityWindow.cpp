@@ -44,7 +44,7 @@ QuantityWindow::QuantityWindow(Payload payload, std::uint32_t maximum, PayloadCa
     // The entry keeps the clip's font, and a box of its own, so that an empty one can still be clicked.
     TextField& entry = Entry();
     entry.SetFormat(confirm.Format());
-    entry.SetText(std::to_string(initial > 0 ? initial : maximum));
+    entry.SetText(std::to_string(initial > 0 ? std::min(initial, maximum) : maximum));
     entry.Editor().SetAllowedCharacters(DIGITS);
     entry.AddListener(Events::CHANGE, {this, &QuantityWindow::On_Changed});
 

@@ -32,4 +32,12 @@ private:
     std::vector<Ref<DisplayObject>> _open; ///< Oldest first.
 };
 
+/// Opens a new window of that kind, made without arguments: what a button or a screen's entry names as what it opens,
+/// such as `&OpenWindow<NewsWindow>`.
+template <class Window>
+void OpenWindow()
+{
+    WindowManager::Instance().CreateWindow(*New<Window>());
+}
+
 } // namespace BosswickCom

@@ -157,6 +157,25 @@ TEST_F(ScreenTest, ARefusedScreenLeavesNothingBehind)
     EXPECT_EQ(Host().Loop().NextDeadline(), NEVER);
 }
 
+TEST_F(ScreenTest, AStepAskedForDuringATransitionRunsWhenItEnds)
+{
+    ShowFirst();
+    Manager().AfterTransition(Note("at once"));
+    EXPECT_EQ(Trail(), "at once");
+
+    Change(ScreenManager::ROLLOVER);
+    Manager().AfterTransition(Callback<>::Unowned([this] {
+        Write("c asked" + std::to_string(Now()));
+        Manager().changeSceneWithTransition(*New<Screen>(*this, "c", RED), ScreenManager::FADE, 0.5, Ease::Linear);
+    }));
+    Manager().AfterTransition(Note("after c"));
+    Host().Wait(1000);
+    EXPECT_EQ(Trail(), "a.unload*500 b.load*500 b.update*1000 c asked1000");
+    Host().Wait(500);
+    EXPECT_EQ(Trail(), "c.load*1500 b.unload*1500 c.update*1500 after c")
+        << "A step that starts a transition keeps the next waiting for its end.";
+}
+
 TEST_F(ScreenTest, ATransitionEndsEvenWhenItsScreensFail)
 {
     ShowFirst()->isBroken = true;

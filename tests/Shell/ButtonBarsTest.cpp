@@ -49,11 +49,6 @@ struct Pane : BosswickCom::Window
     Pane() { AddChild(Clip::Create("BlackBG")); }
 };
 
-void OpenPane()
-{
-    WindowManager::Instance().CreateWindow(*New<Pane>());
-}
-
 /// The driver's target for a visible text.
 std::string Quoted(std::string_view text)
 {
@@ -251,7 +246,7 @@ TEST_F(ButtonBarsTest, AClickWhileTheBarsScreenRollsInLeavesItLiveAndInCharge)
 
 TEST_F(ButtonBarsTest, EachClickOfALeftButtonOpensANewWindow)
 {
-    Wire<LeftButtonsUI>(LeftButtonsUI::CHECK_IN_BTN, &OpenPane);
+    Wire<LeftButtonsUI>(LeftButtonsUI::CHECK_IN_BTN, &OpenWindow<Pane>);
     ShowFirst(*New<Destination>());
     const auto bar = TheStage().AddChild(New<LeftButtonsUI>());
     ClickOn(LeftButtonsUI::CHECK_IN_BTN);

@@ -26,7 +26,6 @@ template <char KIND>
 struct Pane : BosswickCom::Window
 {
     Pane() { AddChild(Clip::Create("BlackBG"))->SetName(std::string(1, KIND)); }
-    static void Open() { WindowManager::Instance().CreateWindow(*New<Pane>()); }
 };
 
 struct Elsewhere : GameScreen
@@ -153,8 +152,8 @@ TEST_F(MainScreenTest, ASquadChangeRebuildsOnlyTheSquadBar)
 TEST_F(MainScreenTest, EntryWindowsOpenForAPlayerPastTheTutorialOnly)
 {
     GamePlayingScreen::EntryWindows& entries = GamePlayingScreen::Entries();
-    entries[0].opens = &Pane<'R'>::Open; // rank rewards
-    entries[1].opens = &Pane<'C'>::Open; // check-in
+    entries[0].opens = &OpenWindow<Pane<'R'>>; // rank rewards
+    entries[1].opens = &OpenWindow<Pane<'C'>>; // check-in
     const Date now = ServerTimeManager::Instance().CurrDate();
     const auto checkedInToday = [](bool isChecked) {
         List days;
@@ -203,7 +202,7 @@ TEST_F(MainScreenTest, LeavingTheTownStopsAllThatRunsInIt)
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
     ShowMain();
-    Pane<'N'>::Open();
+    OpenWindow<Pane<'N'>>();
     Host().Wait(3000);
     const Weak<UserInterface> hud = &Hud();
     ASSERT_GT(Cast<Sprite>(Hud().ChildAt(0)).ChildCount(), 0U) << "A bird is on its way.";
