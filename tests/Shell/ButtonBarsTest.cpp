@@ -71,15 +71,6 @@ struct ButtonBarsTest : CannedGameTest
         Destination::built = 0;
     }
 
-    /// The sounds played since the last call.
-    std::vector<std::string> Sounds()
-    {
-        std::vector<std::string> sounds;
-        for (const auto& [channel, playing] : std::exchange(Host().Audio().channels, {}))
-            sounds.push_back(playing.sound);
-        return sounds;
-    }
-
     /// Gives a button of the bar something to open.
     template <class Bar>
     static void Wire(std::string_view name, typename Bar::Opens opens)
@@ -201,7 +192,7 @@ TEST_F(ButtonBarsTest, AButtonWhoseTargetIsStillToComeShowsAndTakesNoClick)
         ClickOn(name);
         EXPECT_TRUE(Shows(Quoted(name))) << name;
     }
-    EXPECT_THAT(Sounds(), IsEmpty());
+    EXPECT_EQ(Sounds(), "");
     EXPECT_FALSE(ScreenManager::Instance().InTransition());
     EXPECT_EQ(WindowManager::Instance().OpenCount(), 0U);
     left->RemoveAll();
@@ -214,11 +205,11 @@ TEST_F(ButtonBarsTest, ABottomButtonChangesScreenOnceAndLeavesTheBarDead)
     ShowFirst(*New<BarScreen>());
 
     ClickOn(BottomButtonsUI::RAIDS_BTN);
-    EXPECT_THAT(Sounds(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(Sounds(), "ButtonClick");
     EXPECT_EQ(Destination::built, 1);
     Press(BottomButtonsUI::BATTLE_BTN);
     Press(BottomButtonsUI::RAIDS_BTN);
-    EXPECT_THAT(Sounds(), IsEmpty());
+    EXPECT_EQ(Sounds(), "");
     EXPECT_EQ(Destination::built, 1);
     Host().Wait(1000);
     EXPECT_NE(dynamic_cast<Destination*>(ScreenManager::Instance().CurrentScene()), nullptr);
@@ -250,12 +241,12 @@ TEST_F(ButtonBarsTest, EachClickOfALeftButtonOpensANewWindow)
     ShowFirst(*New<Destination>());
     const auto bar = TheStage().AddChild(New<LeftButtonsUI>());
     ClickOn(LeftButtonsUI::CHECK_IN_BTN);
-    EXPECT_THAT(Sounds(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(Sounds(), "ButtonClick");
     EXPECT_EQ(WindowManager::Instance().OpenCount(), 1U);
 
     // The bar lies above the screen that holds the windows, so it takes a second click.
     ClickOn(LeftButtonsUI::CHECK_IN_BTN);
-    EXPECT_THAT(Sounds(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(Sounds(), "ButtonClick");
     EXPECT_EQ(WindowManager::Instance().OpenCount(), 2U);
     bar->RemoveAll();
 }

@@ -67,15 +67,6 @@ std::string NameLine(const CharacterUI& board)
     return Board(board).Field("nameTf").Text();
 }
 
-/// Writes the stage as a picture into the folder that BOSSWICK_SHOTS names, when it names one, to be looked at.
-void Shot(Hosts::HeadlessHost& host, std::string_view name)
-{
-    if (const char* folder = std::getenv("BOSSWICK_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        Hosts::CairoGraphics::WritePng(host.Picture(), std::filesystem::path(folder) / (std::string(name) + ".png"));
-    }
-}
-
 bool HasMark(const CharacterUI& board)
 {
     return !PartsOf(board, "ExclamationPoint").empty();
@@ -108,20 +99,9 @@ struct BoardTest : CannedGameTest
         WindowManager::Instance().SetContainer(TheStage());
     }
 
-    void LoadAccountWith(const Record& changes)
-    {
-        AccountManager::Instance().GetAccountInfo("100001", nullptr, nullptr);
-        Answer("AccountInfo.php", AccountReply(changes));
-    }
-
-    void ChangeStats(const Record& changes)
-    {
-        AccountManager::Instance().ChangeStats(Json::Parse(StatsBlock(changes)));
-    }
-
     Ref<CharacterUI> ShowBoard(const Record& changes = {})
     {
-        LoadAccountWith(changes);
+        LoadAccount(changes);
         return TheStage().AddChild(New<CharacterUI>());
     }
 };
@@ -268,7 +248,7 @@ TEST_F(SquadBarTest, LaysTheSlotsOutInTheOrderOfTheirIds)
     const auto bar = TheStage().AddChild(New<SquadMembersUI>());
     bar->SetPosition(330, 76);
     Host().Wait(0);
-    Shot(Host(), "squad");
+    Shot("squad");
     EXPECT_THAT(Squares(*bar), ElementsAre("1 at 0,0 free", "2 at 75,0 filled", "3 at 150,0 free"));
     EXPECT_EQ(PartsOf(*bar, "Bitmap").size(), 1U);
     EXPECT_EQ(PartsOf(*bar, "Bitmap")[0]->BoundsIn(*bar), (Rect{75, 0, 75, 75})) << "The cat fills its square.";
@@ -334,7 +314,7 @@ TEST_F(HudWithStandInTest, ShowsTheNewPlayerWithEverySlotFree)
 {
     Place();
     Host().Wait(500);
-    Shot(Host(), "hud");
+    Shot("hud");
     EXPECT_EQ(NameLine(*board), "Lv.1 Tom Tabby");
     EXPECT_EQ(Board(*board).Field("rankTf").Text(), "Stray");
     EXPECT_EQ(Experience(*board).first, "0/60");
@@ -370,7 +350,7 @@ TEST_F(HudWithStandInTest, AFifteenLetterNameAndNineDigitAmountsFitTheirFrames)
                 {"rank_rewards_time", "2026-03-10 13:00:00"}};
     accounts.ChangeStats(List{most});
     Host().Wait(1500);
-    Shot(Host(), "hud-longest");
+    Shot("hud-longest");
 
     std::vector<const TextField*> fields;
     for (const Sprite* panel : std::initializer_list<const Sprite*>{currency.Get(), board.Get(), harvest.Get()})

@@ -76,18 +76,6 @@ struct HudCannedTest : CannedGameTest
         WindowManager::Instance().SetContainer(TheStage());
     }
 
-    /// The account of `LoadAccount`, with these fields in place of its own.
-    void LoadAccountWith(const Record& changes)
-    {
-        AccountManager::Instance().GetAccountInfo("100001", nullptr, nullptr);
-        Answer("AccountInfo.php", AccountReply(changes));
-    }
-
-    void ChangeStats(const Record& changes)
-    {
-        AccountManager::Instance().ChangeStats(Json::Parse(StatsBlock(changes)));
-    }
-
     template <class Panel>
     Ref<Panel> Show()
     {
@@ -96,14 +84,6 @@ struct HudCannedTest : CannedGameTest
 
     /// A reply that carries the statistics block, with these fields in place of its own.
     static std::string StatsReply(const Record& changes) { return R"({"AccountStats": )" + StatsBlock(changes) + "}"; }
-
-    /// The sounds that began since the last call.
-    std::string Sounds()
-    {
-        for (const auto& [channel, playing] : std::exchange(Host().Audio().channels, {}))
-            Write(playing.sound);
-        return Trail();
-    }
 
     static std::string Shown(std::string_view target)
     {
@@ -116,7 +96,7 @@ using HarvestTest = HudCannedTest;
 
 TEST_F(CurrencyTest, ShowsTheAmountsInFullAcrossTheTopUntilTheFirstChange)
 {
-    LoadAccountWith({{"goldFish", 50}, {"cash", 1234.5}, {"purrweed", 1000}});
+    LoadAccount({{"goldFish", 50}, {"cash", 1234.5}, {"purrweed", 1000}});
     const auto bar = Show<CurrencyUI>();
     EXPECT_THAT(Amounts(*bar), ElementsAre("50", "1234.5", "1000"));
 
@@ -136,7 +116,7 @@ TEST_F(CurrencyTest, ShowsTheAmountsInFullAcrossTheTopUntilTheFirstChange)
 
 TEST_F(CurrencyTest, CountsEachAmountToItsNewValueEasedOut)
 {
-    LoadAccountWith({{"goldFish", 50}, {"cash", 100}, {"purrweed", 1000}});
+    LoadAccount({{"goldFish", 50}, {"cash", 100}, {"purrweed", 1000}});
     const auto bar = Show<CurrencyUI>();
     ChangeStats({{"goldFish", 1050}, {"cash", 100}, {"purrweed", 0}});
     Host().Wait(750);
@@ -178,7 +158,7 @@ TEST_F(HarvestTest, ShowsTheMinutesAndSecondsOfTheRemainderOnly)
         {"2026-05-07 12:10:00", "10:00"},
     };
     for (const auto& [paymentTime, shown] : cases) {
-        LoadAccountWith({{"paymentTime", paymentTime}});
+        LoadAccount({{"paymentTime", paymentTime}});
         const auto panel = Show<HarvestTimeUI>();
         EXPECT_EQ(Remainder(*panel), shown) << paymentTime;
         panel->RemoveAll();
@@ -188,7 +168,7 @@ TEST_F(HarvestTest, ShowsTheMinutesAndSecondsOfTheRemainderOnly)
 
 TEST_F(HarvestTest, AsksForThePayoutASecondAfterTheRemainderReachesZero)
 {
-    LoadAccountWith({{"paymentTime", "2026-05-07 12:00:03"}, {"purrweed", 1000}});
+    LoadAccount({{"paymentTime", "2026-05-07 12:00:03"}, {"purrweed", 1000}});
     const auto panel = Show<HarvestTimeUI>();
     EXPECT_EQ(Remainder(*panel), "0:03");
     Host().Wait(3000);
@@ -210,7 +190,7 @@ TEST_F(HarvestTest, AsksForThePayoutASecondAfterTheRemainderReachesZero)
 
 TEST_F(HarvestTest, AsksAtOnceWhenThePaymentTimeHasComeAndASecondAfterAReplySaysSo)
 {
-    LoadAccountWith({{"paymentTime", NOW}});
+    LoadAccount({{"paymentTime", NOW}});
     const auto panel = Show<HarvestTimeUI>();
     EXPECT_TRUE(IsOpen("UpdatePurrweedAndPayTime.php"));
     EXPECT_EQ(Remainder(*panel), ":") << "Nothing is written before a countdown runs.";
@@ -229,7 +209,7 @@ TEST_F(HarvestTest, AsksAtOnceWhenThePaymentTimeHasComeAndASecondAfterAReplySays
 TEST_F(HarvestTest, AFailedPayoutChangesShowsAndReportsNothing)
 {
     for (const bool isRefused : {false, true}) {
-        LoadAccountWith({{"paymentTime", NOW}, {"purrweed", 1000}});
+        LoadAccount({{"paymentTime", NOW}, {"purrweed", 1000}});
         const auto panel = Show<HarvestTimeUI>();
         if (isRefused)
             Refuse("UpdatePurrweedAndPayTime.php");
@@ -254,7 +234,7 @@ TEST_F(HarvestTest, FinishingNowCostsFiveHundredGoldfish)
         {499, "Short of goldfish."},
     };
     for (const auto& [goldfish, offer] : cases) {
-        LoadAccountWith({{"goldFish", goldfish}});
+        LoadAccount({{"goldFish", goldfish}});
         const auto panel = Show<HarvestTimeUI>();
         ClickOn("PlusButton");
         Host().Wait(500);
@@ -268,7 +248,7 @@ TEST_F(HarvestTest, FinishingNowCostsFiveHundredGoldfish)
 
 TEST_F(HarvestTest, ConfirmingStopsTheCountdownAndSendsTheFinish)
 {
-    LoadAccountWith({{"goldFish", 800}, {"paymentTime", "2026-05-07 12:05:00"}});
+    LoadAccount({{"goldFish", 800}, {"paymentTime", "2026-05-07 12:05:00"}});
     const auto panel = Show<HarvestTimeUI>();
     Host().Wait(2000);
     ClickOn("PlusButton");
@@ -287,7 +267,7 @@ TEST_F(HarvestTest, ConfirmingStopsTheCountdownAndSendsTheFinish)
 
 TEST_F(HarvestTest, TheFinishIsSentWhileThePayoutIsPending)
 {
-    LoadAccountWith({{"goldFish", 800}, {"paymentTime", NOW}});
+    LoadAccount({{"goldFish", 800}, {"paymentTime", NOW}});
     const auto panel = Show<HarvestTimeUI>();
     ClickOn("PlusButton");
     Host().Wait(500);
@@ -305,7 +285,7 @@ TEST_F(HarvestTest, TheFinishIsSentWhileThePayoutIsPending)
 
 TEST_F(HarvestTest, AReplyAfterRemoveAllChangesTheStatisticsButCountsNoMore)
 {
-    LoadAccountWith({{"paymentTime", NOW}});
+    LoadAccount({{"paymentTime", NOW}});
     const auto panel = Show<HarvestTimeUI>();
     panel->RemoveAll();
     panel->RemoveFromParent();

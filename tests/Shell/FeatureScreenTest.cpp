@@ -112,13 +112,13 @@ TEST_F(FeatureScreenTest, HelpOpensItsTextAndBackRollsOverOnceToANewTown)
     Host().Wait(500);
     ASSERT_TRUE(Shows("HelpWindow"));
     EXPECT_EQ(Cast<TextField>(*Hosts::StageView().Find("msgTf")).Text(), Text(Strings::FARMTOOLS_HELP_TEXT).Text());
-    EXPECT_THAT(Sounds(), ElementsAre(testing::HasSubstr("HelpButtonClick"))) << "The screen plays nothing itself.";
+    EXPECT_EQ(Sounds(), "HelpButtonClick") << "The screen plays nothing itself.";
     ClickOn("closeBtn");
     Sounds();
 
     ClickOn("BackArrow");
     EXPECT_EQ(ErrorOf([&] { ClickOn("BackArrow"); }), "BackArrow is covered by transitionShield");
-    EXPECT_THAT(Sounds(), ElementsAre(testing::HasSubstr("CloseButtonClick")));
+    EXPECT_EQ(Sounds(), "CloseButtonClick");
     Host().Wait(1000);
     EXPECT_EQ(trail, "panel gone") << "The panel is torn down once, as the screen unloads.";
     EXPECT_TRUE(Shows("GamePlayingScreen"));

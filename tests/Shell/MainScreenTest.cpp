@@ -191,9 +191,9 @@ TEST_F(MainScreenTest, TheSettingsButtonOpensTheSettingsOverTheTown)
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
     ShowMain();
-    EXPECT_THAT(Sounds(), ElementsAre("Mobster"));
+    EXPECT_EQ(Sounds(), "Mobster");
     ClickOn("SettingsBtn");
-    EXPECT_THAT(Sounds(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(Sounds(), "ButtonClick");
     EXPECT_NE(dynamic_cast<SettingsWindow*>(&Main().ChildAt(Main().ChildCount() - 1)), nullptr);
 }
 

@@ -36,16 +36,6 @@ struct PagerAndLockTest : RunTest
     std::string Count() const { return Cast<TextField>(*FieldOf("maxPageTF")).Text(); }
     DisplayObject* FieldOf(std::string_view name) const { return Cast<Sprite>(pager->ChildAt(0)).FindChild(name); }
 
-    /// How many paging clicks have sounded, which the test then forgets.
-    std::size_t Clicks()
-    {
-        std::size_t clicks = 0;
-        for (const auto& [channel, playing] : Host().Audio().channels)
-            clicks += playing.sound.find("PagingBtnClick") != std::string::npos ? 1 : 0;
-        Host().Audio().channels.clear();
-        return clicks;
-    }
-
     Ref<ObjectGallery> gallery;
     Ref<Pager> pager;
 };
@@ -58,14 +48,14 @@ TEST_F(PagerAndLockTest, PagesTheGalleryAndSoundsOnEveryPressAlsoAtTheEnds)
 
     ClickOn("prevPage");
     EXPECT_EQ(Page(), "1");
-    EXPECT_EQ(Clicks(), 1U) << "A press at the first page still sounds.";
+    EXPECT_EQ(Sounds(), "PagingBtnClick") << "A press at the first page still sounds.";
 
     ClickOn("nextPage");
     ClickOn("nextPage");
     ClickOn("nextPage");
     EXPECT_EQ(Page(), "3");
     EXPECT_EQ(gallery->PageIndex(), 3U);
-    EXPECT_EQ(Clicks(), 3U);
+    EXPECT_EQ(Sounds(), "PagingBtnClick PagingBtnClick PagingBtnClick");
     EXPECT_EQ(pager->ShownPage(), 3U);
 }
 

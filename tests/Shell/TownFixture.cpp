@@ -39,21 +39,4 @@ UserInterface& TownFixture::Hud()
     return Cast<UserInterface>(Main().ChildAt(1));
 }
 
-std::vector<std::string> TownFixture::Sounds()
-{
-    std::vector<std::string> sounds;
-    for (const auto& [channel, playing] : std::exchange(Host().Audio().channels, {}))
-        sounds.push_back(playing.sound);
-    return sounds;
-}
-
-void TownFixture::Shot(std::string_view name)
-{
-    const char* folder = std::getenv("BOSSWICK_SHOTS");
-    if (!folder)
-        return;
-    std::filesystem::create_directories(folder);
-    Hosts::CairoGraphics::WritePng(Host().Picture(), std::filesystem::path(folder) / (std::string(name) + ".png"));
-}
-
 } // namespace Tests

@@ -17,11 +17,6 @@ protected:
     BosswickCom::GamePlayingScreen& ShowMain();
     static BosswickCom::GamePlayingScreen& Main();
     static BosswickCom::UserInterface& Hud();
-
-    /// The sounds that began since the last call.
-    std::vector<std::string> Sounds();
-    /// Writes the stage as a picture into the folder that BOSSWICK_SHOTS names, when it names one, to be looked at.
-    void Shot(std::string_view name);
 };
 
 } // namespace Tests

@@ -45,20 +45,4 @@ void WindowsFixture::OpenWindow(IWindow& window)
     Host().Wait(500);
 }
 
-std::string WindowsFixture::Sounds()
-{
-    for (const auto& [channel, playing] : std::exchange(Host().Audio().channels, {}))
-        Write(playing.sound);
-    return Trail();
-}
-
-void WindowsFixture::Shot(std::string_view name)
-{
-    const char* folder = std::getenv("BOSSWICK_SHOTS");
-    if (!folder)
-        return;
-    std::filesystem::create_directories(folder);
-    Hosts::CairoGraphics::WritePng(Host().Picture(), std::filesystem::path(folder) / (std::string(name) + ".png"));
-}
-
 } // namespace Tests

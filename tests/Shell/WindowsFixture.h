@@ -32,11 +32,6 @@ protected:
     }
     void OpenWindow(BosswickCom::IWindow& window);
 
-    /// The sounds that began since the last call.
-    std::string Sounds();
-    /// Writes the stage as a picture into the folder that BOSSWICK_SHOTS names, when it names one, to be looked at.
-    void Shot(std::string_view name);
-
     Platform::Weak<Screen> screen;
 };
 

@@ -119,11 +119,16 @@ std::string CannedGameTest::AccountReply(const Record& changes)
     return Json::Write(Record{{"Account", List{Changed(account, changes)}}, {"Jail", List{jail}}});
 }
 
-void CannedGameTest::LoadAccount()
+void CannedGameTest::LoadAccount(const Platform::Record& changes)
 {
     BosswickCom::AccountManager::Instance().GetAccountInfo("100001", nullptr, nullptr);
-    Answer("AccountInfo.php", AccountReply());
+    Answer("AccountInfo.php", AccountReply(changes));
     ASSERT_TRUE(BosswickCom::AccountManager::Instance().Account());
+}
+
+void CannedGameTest::ChangeStats(const Platform::Record& changes)
+{
+    BosswickCom::AccountManager::Instance().ChangeStats(Platform::Json::Parse(StatsBlock(changes)));
 }
 
 void CannedGameTest::LoadTexts(const std::vector<std::pair<std::string, std::string>>& texts)

@@ -31,7 +31,9 @@ protected:
 
     /// Makes the player's account current, as the server would send it: id "100001", token "tok", level 12,
     /// 50 goldfish, 1000 purrweed, 2500.5 cash, stamina 20 of 30.
-    void LoadAccount();
+    void LoadAccount(const Platform::Record& changes = {});
+    /// Replaces the account's statistics as a reply would, with the fields given in place of those of `StatsBlock`.
+    static void ChangeStats(const Platform::Record& changes);
     /// The account reply of `LoadAccount`, with the fields given in place of its own.
     static std::string AccountReply(const Platform::Record& changes = {});
     /// A statistics block as most replies carry it, with the fields given in place of its own.

@@ -1,9 +1,13 @@
 #include "tests/Support/RunTest.h"
 
 #include "hosts/Headless/StageView.h"
+#include "hosts/Native/CairoGraphics.h"
 #include "main/GameAssets.h"
 #include "platform/Data/Json.h"
 #include "platform/Display/Shape.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace Platform;
 
@@ -38,6 +42,23 @@ Ref<Sprite> RunTest::AddBox(Sprite& parent, const Rect& rect, Color color)
     box->AddChild(New<Shape>(Rect{0, 0, rect.width, rect.height}, color));
     box->SetPosition(rect.x, rect.y);
     return parent.AddChild(box);
+}
+
+std::string RunTest::Sounds()
+{
+    std::string sounds;
+    for (const auto& [channel, playing] : std::exchange(Host().Audio().channels, {}))
+        sounds += (sounds.empty() ? "" : " ") + playing.sound;
+    return sounds;
+}
+
+void RunTest::Shot(std::string_view name)
+{
+    const char* folder = std::getenv("BOSSWICK_SHOTS");
+    if (!folder)
+        return;
+    std::filesystem::create_directories(folder);
+    Hosts::CairoGraphics::WritePng(Host().Picture(), std::filesystem::path(folder) / (std::string(name) + ".png"));
 }
 
 void RunTest::ClickOn(std::string_view target)

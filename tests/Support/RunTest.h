@@ -40,6 +40,11 @@ protected:
     std::string Trail() { return std::exchange(_trail, ""); }
     std::vector<std::string> TakeLog() { return std::exchange(Host().Device().log, {}); }
 
+    /// The sounds that began since the last call, by their assets' names, with a blank between each two.
+    std::string Sounds();
+    /// Writes the stage as a picture into the folder that BOSSWICK_SHOTS names, when it names one, to be looked at.
+    void Shot(std::string_view name);
+
     /// Clicks what a player would find by that target, as `bosswick-drive` does.
     void ClickOn(std::string_view target);
     static bool Shows(std::string_view target);
