@@ -1,3 +1,4 @@
+#include "Frames.h"
 #include "hosts/Headless/HeadlessHost.h"
 #include "main/GameAssets.h"
 #include "platform/Clips/Clip.h"
@@ -38,24 +39,13 @@ Ref<Clip> BuildScene()
     return picture;
 }
 
-/// Runs one frame for each iteration, and counts the drawing that it takes.
+/// Watches the window, as a real one is, with the pointer over the stage.
 template <class Change>
 void RunFrames(benchmark::State& state, HeadlessHost& host, Change change)
 {
     host.Window().isWatched = true;
     host.Hover(Stage::AREA.Center());
-    const Renderer::Statistics before = PerRun<Renderer>().GetStatistics();
-    int frame = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        change(++frame);
-        host.Loop().Tick(Frames::Next());
-    }
-    const Renderer::Statistics& after = PerRun<Renderer>().GetStatistics();
-    const auto perFrame = [](std::int64_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["pixels"] = perFrame(after.pixelsRepainted - before.pixelsRepainted);
-    state.counters["surfaces"] = perFrame(after.surfacesMade - before.surfacesMade);
+    Bench::RunFrames(state, host, change);
 }
 
 /// The yardstick: one half-transparent paint of a picture over the whole stage.

@@ -1,3 +1,5 @@
+#include "Frames.h"
+
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/LocaleManager/LocaleManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
@@ -187,24 +189,6 @@ struct Town
     Hosts::HeadlessHost host;
 };
 
-/// Runs one frame for each iteration, and counts the drawing that it takes.
-template <class Change>
-void RunFrames(benchmark::State& state, Hosts::HeadlessHost& host, Change change)
-{
-    const Renderer::Statistics before = PerRun<Renderer>().GetStatistics();
-    int frame = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        change(++frame);
-        host.Loop().Tick(Frames::Next());
-    }
-    const Renderer::Statistics& after = PerRun<Renderer>().GetStatistics();
-    const auto perFrame = [](std::int64_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["pixels"] = perFrame(after.pixelsRepainted - before.pixelsRepainted);
-    state.counters["surfaces"] = perFrame(after.surfacesMade - before.surfacesMade);
-}
-
 /// A frame of the main screen while birds and cars cross it. At most 2 times `StageBlend`.
 void TownFrame(benchmark::State& state)
 {
@@ -212,7 +196,7 @@ void TownFrame(benchmark::State& state)
     town.ShowMain();
     // Until a bird and a vehicle are on their way.
     town.host.Wait(2000);
-    RunFrames(state, town.host, [](int) {});
+    Bench::RunFrames(state, town.host, [](int) {});
 }
 
 /// A frame of a window fading in over the main screen, a new one every half second. At most 6 times `StageBlend`.
@@ -222,7 +206,7 @@ void WindowFadeFrame(benchmark::State& state)
     town.ShowMain();
     town.host.Wait(2000);
     Ref<NoticeWindow> notice;
-    RunFrames(state, town.host, [&](int frame) {
+    Bench::RunFrames(state, town.host, [&](int frame) {
         if (frame % 30 != 1)
             return;
         if (notice)
@@ -237,7 +221,7 @@ void WindowFadeFrame(benchmark::State& state)
 void OpenTown(benchmark::State& state)
 {
     Town town;
-    RunFrames(state, town.host, [&](int) { town.ShowMain(); });
+    Bench::RunFrames(state, town.host, [&](int) { town.ShowMain(); });
 }
 
 } // namespace
