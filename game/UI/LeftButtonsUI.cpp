@@ -34,7 +34,10 @@ struct RunTable : Object
 const TableRow& RowOf(std::string_view name)
 {
     const auto& table = LeftButtonsUI::Table();
-    return *std::find_if(table.begin(), table.end(), [&](const TableRow& row) { return row.name == name; });
+    const auto row = std::find_if(table.begin(), table.end(), [&](const TableRow& each) { return each.name == name; });
+    if (row == table.end())
+        throw Error("The left bar has no button " + std::string(name) + ".");
+    return *row;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Display/Keyboard.h"
 #include "platform/Text/TextEditor.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace BosswickCom {
@@ -55,8 +56,9 @@ std::uint32_t QuantityWindow::Quantity() const
 {
     const std::string& text = Entry().Text();
     if (text.empty())
-        return 1;
-    return ReadDigits(text).value_or(_maximum);
+        return std::min<std::uint32_t>(1, _maximum);
+    return std::clamp<std::uint32_t>(ReadDigits(text).value_or(_maximum), std::min<std::uint32_t>(1, _maximum),
+                                     _maximum);
 }
 
 TextField& QuantityWindow::Entry() const
@@ -73,7 +75,7 @@ void QuantityWindow::On_Changed()
     if (!typed || *typed > _maximum)
         entry.SetText(std::to_string(_maximum));
     else if (*typed == 0)
-        entry.SetText("1");
+        entry.SetText(std::to_string(std::min<std::uint32_t>(1, _maximum)));
     else
         return;
     Keyboard::Current().SetFocus(nullptr);
@@ -81,6 +83,9 @@ void QuantityWindow::On_Changed()
 
 void QuantityWindow::Confirm()
 {
+    // Nothing can be bought when not even one is affordable; the player can only close the window.
+    if (_maximum == 0)
+        return;
     AudioManager::Instance().playSoundFX(AudioConstants::CONFIRM_BUTTON_CLICK);
     _payload.Set("quantity", Quantity());
     _callback(_payload);

@@ -27,6 +27,7 @@ void WindowManager::CreateWindow(IWindow& window)
     DisplayObject& object = AsDisplayObject(window);
     if (!_container)
         throw Error("Need to set Container before Creating Window");
+    DropOrphans();
     _container->AddChild(object);
     object.SetAlpha(0);
     Tween::Of(object, FADE_IN_SECONDS).To(Property::ALPHA, 1);
@@ -54,6 +55,18 @@ void WindowManager::RemoveWindowsIn(const DisplayObject& screen)
         const Ref<DisplayObject> open = _open[entry];
         _open.erase(_open.begin() + static_cast<std::ptrdiff_t>(entry));
         TearDown(*open);
+    }
+}
+
+void WindowManager::DropOrphans()
+{
+    // An open window always has a parent: one without was left behind when its screen went without unloading.
+    for (auto entry = _open.size(); entry-- > 0;) {
+        if (_open[entry]->Parent())
+            continue;
+        const Ref<DisplayObject> orphan = _open[entry];
+        _open.erase(_open.begin() + static_cast<std::ptrdiff_t>(entry));
+        Cast<IWindow>(*orphan).Remove();
     }
 }
 

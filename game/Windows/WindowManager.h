@@ -28,6 +28,9 @@ public:
     std::size_t OpenCount() const { return _open.size(); }
 
 private:
+    /// Tears down the windows that nothing holds any more, such as those of a screen that failed to be built.
+    void DropOrphans();
+
     Weak<Sprite> _container;
     std::vector<Ref<DisplayObject>> _open; ///< Oldest first.
 };

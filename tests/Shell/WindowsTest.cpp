@@ -166,6 +166,34 @@ TEST_F(WindowsTest, TheQuantityStartsAtTheInitialOneOrElseAtTheMaximum)
     EXPECT_EQ(Shown("qtyInputTf"), "20");
 }
 
+TEST_F(WindowsTest, WithNothingAffordableTheQuantityWindowSendsNothing)
+{
+    Open<QuantityWindow>(Payload{{"id", "100001"}}, 0, Answer(), 3);
+    EXPECT_EQ(Shown("qtyInputTf"), "0");
+    Enter("0");
+    EXPECT_EQ(Shown("qtyInputTf"), "0");
+    ClickOn("confirmBtn");
+    EXPECT_EQ(Trail(), "");
+    EXPECT_EQ(Windows().OpenCount(), 1U) << "Only closing is left.";
+}
+
+TEST_F(WindowsTest, AWindowWhoseScreenFailedToBeBuiltLeavesTheOpenList)
+{
+    struct Failing : Screen
+    {
+        Failing()
+        {
+            WindowManager::Instance().CreateWindow(*New<NoticeWindow>(Text(Strings::NOT_ENOUGH_CASH_TEXT)));
+            throw Error("broken screen");
+        }
+    };
+    EXPECT_EQ(ErrorOf([] { New<Failing>(); }), "broken screen");
+    const auto next = New<Screen>();
+    ScreenManager::Instance().changeScene(*next);
+    Open<NoticeWindow>(Text(Strings::NOT_ENOUGH_CASH_TEXT));
+    EXPECT_EQ(Windows().OpenCount(), 1U);
+}
+
 TEST_F(WindowsTest, HelpPlaysItsSoundOnceAsItOpens)
 {
     Open<HelpWindow>(Text(Strings::RAIDS_HELP_TEXT));
