@@ -239,6 +239,18 @@ TEST_F(CannedStartUpTest, AConnectionThatSucceedsAfterTheNextHasBegunReadsNothin
     EXPECT_THAT(Open(), ElementsAre("/graph/me id,first_name,last_name,locale,currency"));
 }
 
+TEST_F(CannedStartUpTest, AConnectionThatSucceedsDuringItsCountdownStopsIt)
+{
+    Host().Wait(13'000);
+    EXPECT_EQ(LoadingText(), "Reconnecting in  0:12");
+    Connect();
+    EXPECT_THAT(Open(), ElementsAre("/graph/me id,first_name,last_name,locale,currency"));
+    Host().Wait(20'000);
+    EXPECT_THAT(Open(), ElementsAre("/graph/me id,first_name,last_name,locale,currency"))
+        << "The countdown has stopped, and no new connection begins.";
+    EXPECT_EQ(LoadingText(), "Reconnecting in  0:12");
+}
+
 TEST_F(CannedStartUpTest, TheBarFollowsThePicturesOfTheInvitableFriends)
 {
     Connect();
