@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/Namespace.h"
 #include "game/Objects/Reply.h"
 #include "platform/Core/Object.h"
+#include "platform/Core/Ref.h"
 
 namespace BosswickCom {
 

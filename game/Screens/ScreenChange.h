@@ -8,6 +8,9 @@ namespace BosswickCom::ScreenChange {
 
 constexpr double SECONDS = 1;
 
+/// A change to a new screen of one kind, such as `&RollOverTo<RaidsScreen>`, which tells whether it was made.
+using Switch = bool (*)();
+
 /// For a click: refused while a transition runs, and then no screen is built, since building one would take the
 /// windows from the screen that stays. Tells whether the change was made.
 template <class Screen>

@@ -1,0 +1,7 @@
+#include "game/Screens/BattleScreen.h"
+
+namespace BosswickCom {
+
+BattleScreen::BattleScreen() = default;
+
+} // namespace BosswickCom

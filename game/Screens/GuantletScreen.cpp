@@ -1,0 +1,7 @@
+#include "game/Screens/GuantletScreen.h"
+
+namespace BosswickCom {
+
+GuantletScreen::GuantletScreen() = default;
+
+} // namespace BosswickCom

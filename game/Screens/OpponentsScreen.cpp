@@ -1,0 +1,7 @@
+#include "game/Screens/OpponentsScreen.h"
+
+namespace BosswickCom {
+
+OpponentsScreen::OpponentsScreen() = default;
+
+} // namespace BosswickCom

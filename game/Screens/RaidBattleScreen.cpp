@@ -1,0 +1,7 @@
+#include "game/Screens/RaidBattleScreen.h"
+
+namespace BosswickCom {
+
+RaidBattleScreen::RaidBattleScreen() = default;
+
+} // namespace BosswickCom

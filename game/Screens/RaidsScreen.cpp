@@ -1,0 +1,7 @@
+#include "game/Screens/RaidsScreen.h"
+
+namespace BosswickCom {
+
+RaidsScreen::RaidsScreen() = default;
+
+} // namespace BosswickCom

@@ -1,0 +1,7 @@
+#include "game/Windows/StaminaShopWindow.h"
+
+namespace BosswickCom {
+
+StaminaShopWindow::StaminaShopWindow() = default;
+
+} // namespace BosswickCom
