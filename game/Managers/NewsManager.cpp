@@ -5,7 +5,19 @@
 #include "game/Strings/Strings.h"
 #include "platform/Data/Texts.h"
 
+#include <cmath>
+
 namespace BosswickCom {
+namespace {
+
+/// A loss that the row leaves out counts as nothing lost, which reads better than "NaN".
+double Lost(const Row& fields, std::string_view key)
+{
+    const double amount = fields.Real(key);
+    return std::isnan(amount) ? 0 : amount;
+}
+
+} // namespace
 
 NewsManager::NewsManager()
     : GameManager("NewsManager"), _template(LocaleManager::Instance().GetTextAsset(Strings::NEWS_RESULTS_TEXT).Text())
@@ -16,7 +28,7 @@ void NewsManager::AddNews(const Value& row)
     Guarded("AddNews ", [&] {
         const Row fields(row);
         _news.push_back(FillPlaceholders(
-            _template, {fields.Text("opponent_name"), fields.Real("purrweed_lost"), fields.Real("cash_lost")}));
+            _template, {fields.Text("opponent_name"), Lost(fields, "purrweed_lost"), Lost(fields, "cash_lost")}));
     });
 }
 

@@ -6,6 +6,10 @@
 #include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/MailManager.h"
 #include "game/Strings/Strings.h"
+#include "game/Windows/LotteryWindow.h"
+#include "game/Windows/NewsWindow.h"
+#include "game/Windows/StaminaShopWindow.h"
+#include "game/Windows/WindowManager.h"
 
 #include <algorithm>
 
@@ -20,9 +24,10 @@ using TableRow = BarButton<LeftButtonsUI::Opens>;
 constexpr LeftButtonsUI::Buttons GAME_TABLE{{
     TableRow{LeftButtonsUI::REWARDS_BTN, "RewardsBtn", Strings::REWARDS_BTN_TEXT},
     TableRow{LeftButtonsUI::CHECK_IN_BTN, "CheckInBtn", Strings::CHECK_IN_BTN_TEXT},
-    TableRow{LeftButtonsUI::STA_SHOP__BTN, "StaminaShopBtn", Strings::STA_SHOP_BTN_TEXT},
-    TableRow{LeftButtonsUI::LOTTERY_BTN, "LotteryBtn", Strings::LOTTERY_BTN_TEXT},
-    TableRow{LeftButtonsUI::NEWS_BTN, "NewsBtn", Strings::NEWS_BTN_TEXT},
+    TableRow{LeftButtonsUI::STA_SHOP__BTN, "StaminaShopBtn", Strings::STA_SHOP_BTN_TEXT,
+             &OpenWindow<StaminaShopWindow>},
+    TableRow{LeftButtonsUI::LOTTERY_BTN, "LotteryBtn", Strings::LOTTERY_BTN_TEXT, &OpenWindow<LotteryWindow>},
+    TableRow{LeftButtonsUI::NEWS_BTN, "NewsBtn", Strings::NEWS_BTN_TEXT, &OpenWindow<NewsWindow>},
     TableRow{LeftButtonsUI::MAIL_BTN, "MailBtn", Strings::MAIL_BTN_TEXT},
 }};
 

@@ -1,6 +1,7 @@
 #include "game/UI/Look.h"
 
 #include "engine/Helpers/FilterHelper.h"
+#include "engine/Helpers/TextFieldHelper.h"
 #include "engine/Managers/LocaleManager/LocaleManager.h"
 #include "platform/Display/Stage.h"
 
@@ -24,6 +25,13 @@ void SetTitle(Sprite& panel, const TextAsset& text)
     TextField& title = panel.Child("nameHolder").Field("tf");
     SetLabel(title, text);
     FilterHelper::glowFilter(title, "00ccff");
+}
+
+void FitInBox(TextField& field)
+{
+    const double width = field.Width();
+    TextFieldHelper::FitTextWidth(field, width - 2 * TextField::PADDING);
+    field.SetWidth(width);
 }
 
 void CenterX(DisplayObject& object, double left, double width)

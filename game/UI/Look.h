@@ -15,6 +15,8 @@ TextAsset Text(std::string_view key);
 void SetLabel(TextField& field, const TextAsset& text);
 /// A panel's title, in the text field `tf` of its `nameHolder`, with the glow of titles.
 void SetTitle(Sprite& panel, const TextAsset& text);
+/// Shrinks the text a point at a time until it fits the field's box, which keeps its size.
+void FitInBox(TextField& field);
 
 // Placing. Sizes are the objects' as they show, in their parent's units.
 

@@ -167,9 +167,10 @@ TEST_F(ButtonBarsTest, TheLeftBarHasTwoColumnsAndPlacesOnlyTheFirstForTheTutoria
     };
     for (const auto& row : LeftButtonsUI::Table()) {
         SCOPED_TRACE(row.name);
-        const DisplayObject& button = bar->Child(row.name);
+        // A wired button lies inside its SpriteAsButton, so it is found as a player would find it.
+        const DisplayObject& button = *Hosts::StageView().Find(row.name);
         EXPECT_EQ(button.ClassName(), row.clip);
-        EXPECT_EQ(button.Position(), places.at(row.name));
+        EXPECT_EQ(button.ToStage({0, 0}), places.at(row.name));
         const bool isPlaced = row.name != LeftButtonsUI::NEWS_BTN && row.name != LeftButtonsUI::MAIL_BTN;
         EXPECT_EQ(bar->GetButtonRect(*bar, row.name).has_value(), isPlaced);
     }
@@ -180,6 +181,11 @@ TEST_F(ButtonBarsTest, TheLeftBarHasTwoColumnsAndPlacesOnlyTheFirstForTheTutoria
 
 TEST_F(ButtonBarsTest, AButtonWhoseTargetIsStillToComeShowsAndTakesNoClick)
 {
+    // Every row as it stood before its feature came.
+    for (auto& row : BottomButtonsUI::Table())
+        row.opens = nullptr;
+    for (auto& row : LeftButtonsUI::Table())
+        row.opens = nullptr;
     ShowFirst(*New<BarScreen>());
     const auto left = TheStage().AddChild(New<LeftButtonsUI>());
     left->SetY(100);
