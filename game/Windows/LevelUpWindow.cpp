@@ -29,7 +29,8 @@ constexpr std::string_view SHARE_NAME = "PurrweedBosswick";
 constexpr std::string_view CANVAS_PAGE = "/apps/purrweedbosswick/";
 
 constexpr std::uint32_t CARD_SPACING = 5;
-constexpr double BOARD_GAP = 10;
+constexpr double BOARD_GAP = 6;
+constexpr double UNLOCKED_ROOM = 30;
 constexpr double ITEM_BOX = 110;
 constexpr double PICTURE_MARGIN = 7;
 constexpr double ARROW_GAP = 6;
@@ -134,7 +135,7 @@ void LevelUpWindow::SetupStatsIncreaseBoard()
     _gallery->CreateGallery();
     heart.AddChild(*_gallery);
     // Each card's "UnlockedText" stands above the card, and so above the gallery's top.
-    _gallery->SetY(_board->Bounds().Bottom() + BOARD_GAP + _gallery->Y() - _gallery->Bounds().y);
+    _gallery->SetY(_board->Bounds().Bottom() + BOARD_GAP + UNLOCKED_ROOM);
     CenterX(*_gallery, panel.x, panel.width);
 }
 

@@ -60,12 +60,29 @@ DisplayObject* ProgressFixture::Find(std::string_view name)
     return FindIn(Cast<Sprite>(ScreenManager::Instance().getSceneContainer().ChildAt(0)), name);
 }
 
+bool ProgressFixture::IsCalled(const DisplayObject& object, std::string_view name)
+{
+    const std::string className = object.ClassName();
+    return object.Name() == name || className.substr(className.rfind(':') + 1) == name;
+}
+
+std::size_t ProgressFixture::CountIn(const Sprite& parent, std::string_view name)
+{
+    std::size_t count = 0;
+    for (const Ref<DisplayObject>& child : parent.Children()) {
+        count += IsCalled(*child, name) ? 1 : 0;
+        if (const auto* inner = dynamic_cast<const Sprite*>(child.Get()))
+            count += CountIn(*inner, name);
+    }
+    return count;
+}
+
 /// The topmost first.
 DisplayObject* ProgressFixture::FindIn(const Sprite& parent, std::string_view name)
 {
     for (std::size_t i = parent.ChildCount(); i-- > 0;) {
         DisplayObject& child = parent.ChildAt(i);
-        if (child.Name() == name)
+        if (IsCalled(child, name))
             return &child;
         if (const auto* inner = dynamic_cast<const Sprite*>(&child))
             if (DisplayObject* found = FindIn(*inner, name))

@@ -36,6 +36,9 @@ protected:
     /// By name, in the topmost window that holds one, whether it shows or not.
     static Platform::DisplayObject* Find(std::string_view name);
     static Platform::DisplayObject* FindIn(const Platform::Sprite& parent, std::string_view name);
+    /// By its name or its class.
+    static bool IsCalled(const Platform::DisplayObject& object, std::string_view name);
+    static std::size_t CountIn(const Platform::Sprite& parent, std::string_view name);
     static std::string Shown(std::string_view name);
     /// Whether it and all that hold it are visible.
     static bool IsShown(std::string_view name);
