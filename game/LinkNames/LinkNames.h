@@ -9,6 +9,8 @@ struct LinkNames
 {
     /// Start-up adds the name of the locale file, such as "en.xml".
     static constexpr ServerAddress LOCALE_FOLDER_URL{"/FaceBook/PurrweedBosswick/LocaleXML/"};
+    /// The picture of a post to the player's feed.
+    static constexpr ServerAddress WEB_BANNER{"/FaceBook/PurrweedBosswick/Images/WebBanner.png"};
 
     static constexpr ServerAddress CHECK_DUPLICATE_NAME{"/php/PurrweedBosswick/CheckDuplicateName.php"};
     static constexpr ServerAddress INSERT_ERROR{"/php/PurrweedBosswick/InsertError.php"};

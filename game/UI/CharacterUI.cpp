@@ -3,7 +3,9 @@
 #include "engine/DisplayObjects/SpriteAsButton.h"
 #include "engine/Helpers/FilterHelper.h"
 #include "engine/Helpers/TextFieldHelper.h"
+#include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/EventManager/EventManager.h"
+#include "game/Audio/AudioConstants.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CatsManager.h"
 #include "game/Managers/LevelManager.h"
@@ -12,6 +14,7 @@
 #include "game/UI/Look.h"
 #include "game/Windows/NameWindow.h"
 #include "game/Windows/NoticeWindow.h"
+#include "game/Windows/StatsWindow.h"
 #include "game/Windows/WindowManager.h"
 #include "platform/Data/Numbers.h"
 #include "platform/Data/Utf8.h"
@@ -215,8 +218,11 @@ void CharacterUI::Stats_Changed()
     ShowMark();
 }
 
-/// The stats window is not part of the game yet: until it is, the button opens nothing.
-void CharacterUI::StatsBtn_Clicked() {}
+void CharacterUI::StatsBtn_Clicked()
+{
+    AudioManager::Instance().playSoundFX(AudioConstants::BUTTON_CLICK);
+    OpenWindow<StatsWindow>();
+}
 
 void CharacterUI::ReNameBtn_Clicked()
 {
