@@ -66,7 +66,9 @@ void FightCard::AddAttempts(std::uint32_t attempts, std::uint32_t cost, Point bu
     costField.SetFormat(Text(Strings::FINISH_COOLDOWN_FORMAT).Format());
     costField.SetText(std::to_string(cost));
     costField.SetEmbedsFonts(false);
-    CardParts::FitCentred(costField, costField.Width());
+    // The text keeps its shape as the button is squeezed, so it must fit the width that shows.
+    const Point stretch{buttonSize.x / button->Width(), buttonSize.y / button->Height()};
+    CardParts::FitCentred(costField, costField.Width() * stretch.x / std::max(stretch.x, stretch.y));
     button->SetSize(buttonSize.x, buttonSize.y);
     button->SetPosition(label->Width() + buttonGap, 0);
     label->SetY((buttonSize.y - label->Height()) / 2);

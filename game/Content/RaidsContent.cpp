@@ -18,6 +18,7 @@ namespace {
 
 constexpr double CARD_WIDTH = 200;
 constexpr double WAVE_SIZE = 18;
+constexpr double LINE_MARGIN = 10;
 constexpr double CREATURE_SIZE = 50;
 constexpr Point TOP_UP_SIZE{80, 40};
 constexpr double TOP_UP_GAP = 5;
@@ -51,7 +52,9 @@ Ref<Sprite> RaidsContent::Card(const Raid& raid)
     const auto card = New<FightCard>(CARD_WIDTH, Text(raid.NameID()));
     const std::string waves =
         " " + std::to_string(Raids().GetHighestWave(raid.ID())) + "/" + std::to_string(raid.NumberOfWaves());
-    card->AddLine(CardParts::Label(Text(Strings::WAVE_TEXT).Sized(WAVE_SIZE).Plus(waves)));
+    const Ref<TextField> wave = CardParts::Label(Text(Strings::WAVE_TEXT).Sized(WAVE_SIZE).Plus(waves));
+    CardParts::FitCentred(*wave, CARD_WIDTH - LINE_MARGIN);
+    card->AddLine(wave);
     const Ref<Clip> creature = RaidsManager::GetMoviClip(raid.EnemyType());
     if (creature) {
         creature->SetSize(CREATURE_SIZE, CREATURE_SIZE);

@@ -71,6 +71,14 @@ struct ButtonBarsTest : CannedGameTest
         Destination::built = 0;
     }
 
+    /// Every button of the bar as if what it opens were still to come.
+    template <class Bar>
+    static void UnwireAll()
+    {
+        for (auto& row : Bar::Table())
+            row.opens = nullptr;
+    }
+
     /// Gives a button of the bar something to open.
     template <class Bar>
     static void Wire(std::string_view name, typename Bar::Opens opens)
@@ -132,6 +140,7 @@ struct ButtonBarsTest : CannedGameTest
 
 TEST_F(ButtonBarsTest, TheBottomBarIsOneRowOfLabelledButtons)
 {
+    UnwireAll<BottomButtonsUI>();
     const auto bar = TheStage().AddChild(New<BottomButtonsUI>());
     bar->SetPosition(222, 546);
     double x = 222;
@@ -180,6 +189,8 @@ TEST_F(ButtonBarsTest, TheLeftBarHasTwoColumnsAndPlacesOnlyTheFirstForTheTutoria
 
 TEST_F(ButtonBarsTest, AButtonWhoseTargetIsStillToComeShowsAndTakesNoClick)
 {
+    UnwireAll<BottomButtonsUI>();
+    UnwireAll<LeftButtonsUI>();
     ShowFirst(*New<BarScreen>());
     const auto left = TheStage().AddChild(New<LeftButtonsUI>());
     left->SetY(100);
