@@ -56,10 +56,14 @@ void FeatureScreen::AddHelpButton(std::string_view helpKey)
 void FeatureScreen::PlacePanel(Sprite& panel, Panel width)
 {
     _panel = AddChild(Ref<Sprite>(&panel));
-    if (width == Panel::Narrowed)
-        panel.SetWidth(panel.Width() - NARROWING);
-    CenterX(panel, _board->X(), _board->Width());
-    panel.SetY(_board->Y() + _board->Child("nameHolder").Height());
+    if (width == Panel::Centred) {
+        CenterIn(panel, _board->Bounds());
+    } else {
+        if (width == Panel::Narrowed)
+            panel.SetWidth(panel.Width() - NARROWING);
+        CenterX(panel, _board->X(), _board->Width());
+        panel.SetY(_board->Y() + _board->Child("nameHolder").Height());
+    }
     FilterHelper::dropShadowFilter(panel);
 }
 

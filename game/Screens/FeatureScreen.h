@@ -31,6 +31,7 @@ protected:
     {
         AsItIs,
         Narrowed, ///< 100 narrower than it is made.
+        Centred,  ///< As it is made, in the middle of the whole board.
     };
 
     /// The screen becomes the window container, then shows its background.
@@ -44,7 +45,7 @@ protected:
     Sprite& AddBoard(std::string_view titleKey);
     /// On the board's top-left corner; it opens the help text of that key.
     void AddHelpButton(std::string_view helpKey);
-    /// Centred across the board, just under its title.
+    /// Centred across the board, just under its title, unless it is `Centred`.
     template <class T>
     Ref<T> AddPanel(Ref<T> panel, Panel width)
     {

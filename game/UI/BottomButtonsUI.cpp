@@ -3,6 +3,10 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/FarmManager.h"
+#include "game/Screens/GuantletScreen.h"
+#include "game/Screens/OpponentsScreen.h"
+#include "game/Screens/RaidsScreen.h"
+#include "game/Screens/ScreenChange.h"
 #include "game/Strings/Strings.h"
 
 #include <algorithm>
@@ -21,9 +25,11 @@ constexpr BottomButtonsUI::Buttons GAME_TABLE{{
     TableRow{BottomButtonsUI::EMPIRE_BTN, "EmpireBtn", Strings::EMPIRE_BTN_TEXT},
     TableRow{BottomButtonsUI::FARM__BTN, "FarmBtn", Strings::FARM_BTN_TEXT},
     TableRow{BottomButtonsUI::WORLD_BTN, "WorldMapBtn", Strings::WORLD_BTN_TEXT},
-    TableRow{BottomButtonsUI::RAIDS_BTN, "RaidsBtn", Strings::RAIDS_BTN_TEXT},
-    TableRow{BottomButtonsUI::GUANTLET_BTN, "GuantletBtn", Strings::GUANTLET_BTN_TEXT},
-    TableRow{BottomButtonsUI::BATTLE_BTN, "BattleBtn", Strings::BATTLE_BTN_TEXT},
+    TableRow{BottomButtonsUI::RAIDS_BTN, "RaidsBtn", Strings::RAIDS_BTN_TEXT, &ScreenChange::RollOverTo<RaidsScreen>},
+    TableRow{BottomButtonsUI::GUANTLET_BTN, "GuantletBtn", Strings::GUANTLET_BTN_TEXT,
+             &ScreenChange::RollOverTo<GuantletScreen>},
+    TableRow{BottomButtonsUI::BATTLE_BTN, "BattleBtn", Strings::BATTLE_BTN_TEXT,
+             &ScreenChange::RollOverTo<OpponentsScreen>},
     TableRow{BottomButtonsUI::WEAPONS_BTN, "WeaponsBtn", Strings::WEAPONS_BTN_TEXT},
     TableRow{BottomButtonsUI::PETS_BTN, "PetsBtn", Strings::PETS_BTN_TEXT},
 }};

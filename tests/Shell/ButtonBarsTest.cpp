@@ -71,6 +71,14 @@ struct ButtonBarsTest : CannedGameTest
         Destination::built = 0;
     }
 
+    /// Every button of the bar as if what it opens were still to come.
+    template <class Bar>
+    static void UnwireAll()
+    {
+        for (auto& row : Bar::Table())
+            row.opens = nullptr;
+    }
+
     /// Gives a button of the bar something to open.
     template <class Bar>
     static void Wire(std::string_view name, typename Bar::Opens opens)
@@ -132,6 +140,7 @@ struct ButtonBarsTest : CannedGameTest
 
 TEST_F(ButtonBarsTest, TheBottomBarIsOneRowOfLabelledButtons)
 {
+    UnwireAll<BottomButtonsUI>();
     const auto bar = TheStage().AddChild(New<BottomButtonsUI>());
     bar->SetPosition(222, 546);
     double x = 222;
@@ -181,11 +190,8 @@ TEST_F(ButtonBarsTest, TheLeftBarHasTwoColumnsAndPlacesOnlyTheFirstForTheTutoria
 
 TEST_F(ButtonBarsTest, AButtonWhoseTargetIsStillToComeShowsAndTakesNoClick)
 {
-    // Every row as it stood before its feature came.
-    for (auto& row : BottomButtonsUI::Table())
-        row.opens = nullptr;
-    for (auto& row : LeftButtonsUI::Table())
-        row.opens = nullptr;
+    UnwireAll<BottomButtonsUI>();
+    UnwireAll<LeftButtonsUI>();
     ShowFirst(*New<BarScreen>());
     const auto left = TheStage().AddChild(New<LeftButtonsUI>());
     left->SetY(100);

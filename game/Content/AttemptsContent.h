@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/Content/SelectionContent.h"
+#include "game/Windows/ConfirmWindow.h"
+
+#include <optional>
+
+namespace BosswickCom {
+
+/// A panel of fights that take attempts, which the player tops up for goldfish: the top-up button asks how many
+/// (as many as the goldfish pay for), then confirms the price, and the manager sends the purchase. Once the reply is
+/// applied, or the purchase has failed, the cards are built again.
+class AttemptsContent : public SelectionContent
+{
+public:
+    /// The most attempts that the goldfish pay for: 99 when they cost nothing, and never more than 32 bits hold.
+    static std::uint32_t MaxQuantity(std::uint32_t goldfish, std::uint32_t cost);
+
+protected:
+    /// `idField` names the record in the purchase: "raidId" or "gauntletId".
+    AttemptsContent(Grid grid, std::string_view idField) : SelectionContent(grid), _idField(idField) {}
+
+    /// The price of one attempt of the fight of that id; none when the manager no longer has it.
+    virtual std::optional<std::uint32_t> AttemptsCost(const std::string& id) const = 0;
+    /// Sends the purchase, whose end, a success or a failure, builds the cards again.
+    virtual void BuyAttempts(const Payload& payload) = 0;
+
+    void AddAttempts_Clicked(Event& click);
+
+private:
+    void Quantity_Complete(const Payload& payload);
+    void Confirm_Attempts(const Payload& payload);
+
+    std::string_view _idField;
+};
+
+} // namespace BosswickCom
