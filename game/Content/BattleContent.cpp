@@ -154,7 +154,8 @@ void BattleContent::BattleData_Complete()
 
 void BattleContent::BattleData_Failed()
 {
-    Rebuild();
+    CloseLoading();
+    SetupGallery();
 }
 
 } // namespace BosswickCom

@@ -45,7 +45,7 @@ GauntletContent::GauntletContent() : AttemptsContent({1, 3, 35, 35}, "gauntletId
 
 void GauntletContent::ResetGauntlets()
 {
-    Rebuild();
+    SetupGallery();
 }
 
 double GauntletContent::PurrweedEstimate(std::uint32_t level, std::uint32_t bosses)
@@ -91,12 +91,14 @@ void GauntletContent::BuyAttempts(const Payload& payload)
 {
     BeginLoading();
     Gauntlets().AddGauntletAttempts(payload, {this, &GauntletContent::AddGauntletAttempts_Complete},
-                                    {this, &GauntletContent::ResetGauntlets});
+                                    {this, &GauntletContent::AddGauntletAttempts_Complete});
 }
 
+/// Also after a failure, which the manager has reported.
 void GauntletContent::AddGauntletAttempts_Complete()
 {
     ResetGauntlets();
+    CloseLoading();
 }
 
 void GauntletContent::GoGauntlet_Clicked(Event& click)
@@ -130,6 +132,7 @@ void GauntletContent::GauntletInfo_Complete()
 
 void GauntletContent::GauntletInfoFailed()
 {
+    CloseLoading();
     ResetGauntlets();
 }
 

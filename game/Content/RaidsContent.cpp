@@ -38,7 +38,7 @@ RaidsContent::RaidsContent() : AttemptsContent({1, 3, 10, 5}, "raidId")
 
 void RaidsContent::ResetRaids()
 {
-    Rebuild();
+    SetupGallery();
 }
 
 void RaidsContent::AddCards(ObjectGallery& gallery)
@@ -115,6 +115,7 @@ void RaidsContent::StartRaid()
 
 void RaidsContent::RaidStartFailed()
 {
+    CloseLoading();
     ResetRaids();
 }
 

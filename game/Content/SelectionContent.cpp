@@ -27,12 +27,6 @@ void SelectionContent::SetupGallery()
     GalleryReplaced(*_gallery);
 }
 
-void SelectionContent::Rebuild()
-{
-    CloseLoading();
-    SetupGallery();
-}
-
 void SelectionContent::BeginLoading()
 {
     CloseLoading();

@@ -24,16 +24,14 @@ public:
 protected:
     explicit SelectionContent(Grid grid) : _grid(grid) {}
 
-    /// A new gallery of the cards that `AddCards` makes, on the page that showed before, or on the first.
+    /// A new gallery of the cards that `AddCards` makes, on the page that showed before, or on the first, so that each
+    /// button answers as its record now says. A loading window that is up stays up.
     void SetupGallery();
     ObjectGallery& Gallery() const { return *_gallery; }
     /// Adds one card a record, in the order in which they show.
     virtual void AddCards(ObjectGallery& gallery) = 0;
     /// After a gallery took the place of another.
     virtual void GalleryReplaced(ObjectGallery&) {}
-
-    /// Closes the loading window, and builds the cards again, so that each button answers as its record now says.
-    void Rebuild();
 
     /// The loading window goes up, over the screen.
     void BeginLoading();

@@ -3,6 +3,7 @@
 #include "engine/Helpers/FilterHelper.h"
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/EventManager/EventManager.h"
+#include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/EmpireManager.h"
@@ -226,8 +227,9 @@ void ResultsWindow::Continue_Clicked()
     AudioManager::Instance().playSoundFX(AudioConstants::CLOSE_BUTTON_CLICK);
     const ScreenChange::Switch next = _screenSwitch;
     Close();
+    // The window is gone: a change asked for during a transition must still be made.
     if (next)
-        next();
+        ScreenManager::Instance().AfterTransition(Callback<>::Unowned([next] { next(); }));
 }
 
 } // namespace BosswickCom

@@ -133,6 +133,24 @@ TEST_F(RaidsAndGauntletsTest, AFailedRaidStartClosesTheLoadingWindowAndGoAnswers
     EXPECT_TRUE(IsOpen("SelectRaidWaves.php"));
 }
 
+TEST_F(RaidsAndGauntletsTest, ATopUpThatAnswersWhileARaidLoadsLeavesTheLoadingWindowUp)
+{
+    SetRaids(Rows({Raid("1", 1, 1)}));
+    Show<RaidsScreen>();
+    ClickButton(TOP_UP, "1");
+    ClickOn("confirmBtn");
+    ClickOn("confirmBtn");
+    ASSERT_TRUE(IsOpen("AddRaidAttempts.php"));
+    ClickButton(GO, "1");
+    ASSERT_TRUE(IsOpen("SelectRaidWaves.php"));
+
+    Answer("AddRaidAttempts.php", R"({"AccountStats": )" + StatsBlock() + R"(, "Raids": [)" + Raid("1", 1, 2) + "]}");
+    EXPECT_TRUE(Shows("LoadingWindow")) << "The raid is still loading.";
+    Refuse("SelectRaidWaves.php");
+    EXPECT_FALSE(Shows("LoadingWindow"));
+    TakeReports();
+}
+
 TEST_F(RaidsAndGauntletsTest, AGauntletTakesItsStaminaAndAShortfallOpensTheShopOrANotice)
 {
     SetGauntlets(Rows({Gauntlet("1", 1, 1)}));
