@@ -13,20 +13,6 @@
 #include <limits>
 
 namespace BosswickCom {
-namespace {
-
-constexpr std::uint32_t FREE_QUANTITY = 99;
-
-} // namespace
-
-std::uint32_t AttemptsContent::MaxQuantity(std::uint32_t goldfish, std::uint32_t cost)
-{
-    if (cost == 0)
-        return FREE_QUANTITY;
-    return static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(goldfish / cost, std::numeric_limits<std::uint32_t>::max()));
-}
-
 void AttemptsContent::AddAttempts_Clicked(Event& click)
 {
     AudioManager::Instance().playSoundFX(AudioConstants::BUTTON_CLICK);
@@ -43,7 +29,7 @@ void AttemptsContent::AddAttempts_Clicked(Event& click)
     Payload payload{{"id", account.ID()}, {"token", account.Token()}};
     payload.Set(_idField, id);
     WindowManager::Instance().CreateWindow(
-        *New<QuantityWindow>(std::move(payload), MaxQuantity(goldfish, *cost),
+        *New<QuantityWindow>(std::move(payload), QuantityWindow::MostAffordable(goldfish, *cost),
                              PayloadCallback{this, &AttemptsContent::Quantity_Complete}, 1));
 }
 

@@ -12,10 +12,6 @@ namespace BosswickCom {
 /// applied, or the purchase has failed, the cards are built again.
 class AttemptsContent : public SelectionContent
 {
-public:
-    /// The most attempts that the goldfish pay for: 99 when they cost nothing, and never more than 32 bits hold.
-    static std::uint32_t MaxQuantity(std::uint32_t goldfish, std::uint32_t cost);
-
 protected:
     /// `idField` names the record in the purchase: "raidId" or "gauntletId".
     AttemptsContent(Grid grid, std::string_view idField) : SelectionContent(grid), _idField(idField) {}

@@ -19,7 +19,6 @@ namespace {
 
 constexpr double TITLE_SIZE = 32;
 constexpr double FEE_SIZE = 28;
-constexpr std::uint32_t FREE_TICKETS = 99;
 
 const BosswickAccount& Account()
 {
@@ -44,18 +43,6 @@ void SetAmount(TextField& field, const TextAsset& style, double amount)
     SetLabel(field, style);
     field.SetText(NumberToText(amount));
     FitInBox(field);
-}
-
-/// As many tickets as the cash pays for. Free tickets are capped at 99, and no cap goes beyond 32 bits.
-std::uint32_t Affordable(double cash, std::uint32_t fee)
-{
-    constexpr double LARGEST = std::numeric_limits<std::uint32_t>::max();
-    if (fee == 0)
-        return FREE_TICKETS;
-    const double tickets = std::floor(cash / fee);
-    return !(tickets > 0)       ? 0
-           : tickets >= LARGEST ? std::numeric_limits<std::uint32_t>::max()
-                                : static_cast<std::uint32_t>(tickets);
 }
 
 } // namespace
@@ -90,9 +77,9 @@ void LotteryWindow::EnterLottery_Clicked()
         WindowManager::Instance().CreateWindow(*New<NoticeWindow>(Text(Strings::NOT_ENOUGH_CASH_TEXT)));
         return;
     }
-    WindowManager::Instance().CreateWindow(
-        *New<QuantityWindow>(Payload{{"id", Account().ID()}, {"token", Account().Token()}}, Affordable(cash, fee),
-                             PayloadCallback(this, &LotteryWindow::Quantity_Complete)));
+    WindowManager::Instance().CreateWindow(*New<QuantityWindow>(
+        Payload{{"id", Account().ID()}, {"token", Account().Token()}}, QuantityWindow::MostAffordable(cash, fee),
+        PayloadCallback(this, &LotteryWindow::Quantity_Complete)));
 }
 
 void LotteryWindow::Quantity_Complete(const Payload& payload)

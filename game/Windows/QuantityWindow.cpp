@@ -8,6 +8,7 @@
 #include "platform/Text/TextEditor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace BosswickCom {
@@ -28,6 +29,18 @@ std::optional<std::uint32_t> ReadDigits(std::string_view digits)
 }
 
 } // namespace
+
+std::uint32_t QuantityWindow::MostAffordable(double balance, std::uint32_t price)
+{
+    constexpr std::uint32_t FREE = 99;
+    constexpr double LARGEST = std::numeric_limits<std::uint32_t>::max();
+    if (price == 0)
+        return FREE;
+    const double most = std::floor(balance / price);
+    return !(most > 0)       ? 0
+           : most >= LARGEST ? std::numeric_limits<std::uint32_t>::max()
+                             : static_cast<std::uint32_t>(most);
+}
 
 QuantityWindow::QuantityWindow(Payload payload, std::uint32_t maximum, PayloadCallback callback, std::uint32_t initial)
     : _panel(AddPanel("QuantityScreen")), _payload(std::move(payload)), _maximum(maximum),

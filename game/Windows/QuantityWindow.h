@@ -12,6 +12,10 @@ public:
     /// The entry starts at the initial quantity when that is above 0, and at the maximum otherwise.
     QuantityWindow(Payload payload, std::uint32_t maximum, PayloadCallback callback, std::uint32_t initial = 0);
 
+    /// As many as the balance pays for at that price, as the maximum of a purchase: 99 of what is free, and never
+    /// beyond 32 bits.
+    static std::uint32_t MostAffordable(double balance, std::uint32_t price);
+
     /// What the entry counts as: an empty one as 1, one too long to read as the maximum.
     std::uint32_t Quantity() const;
 

@@ -6,6 +6,7 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/LinkNames/LinkNames.h"
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/GameManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
 #include "game/UI/TutorialManager.h"
@@ -300,7 +301,7 @@ FailureCallback StatsWindow::Stats_Failed()
     return FailureCallback::Unowned([window = Weak<StatsWindow>(this), loading = _loading](const std::string& error) {
         if (loading)
             WindowManager::Instance().RemoveWindow(*loading);
-        DataBaseManager::Instance().ReportError(LinkNames::INSERT_ERROR, error);
+        ReportError("", error);
         if (window)
             window->ShowAccount();
     });

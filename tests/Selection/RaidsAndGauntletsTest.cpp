@@ -10,8 +10,6 @@
 #include "platform/Display/Keyboard.h"
 #include "platform/Text/TextField.h"
 
-#include <limits>
-
 namespace {
 
 using namespace BosswickCom;
@@ -104,15 +102,6 @@ TEST_F(RaidsAndGauntletsTest, BuyingAttemptsAsksHowManyTheGoldfishPayForConfirms
     ClickButton(TOP_UP, "1");
     EXPECT_EQ(Message("\"Too few goldfish\""), "Too few goldfish");
     EXPECT_FALSE(Shows("QuantityWindow"));
-}
-
-TEST_F(RaidsAndGauntletsTest, TheMostAttemptsAreWhatTheGoldfishPayForAndNinetyNineWhenFree)
-{
-    constexpr auto MAX = std::numeric_limits<std::uint32_t>::max();
-    const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> cases{
-        {7, 3, 2}, {6, 3, 2}, {2, 3, 0}, {0, 0, 99}, {MAX, 0, 99}, {MAX, 1, MAX}};
-    for (const auto& [goldfish, cost, most] : cases)
-        EXPECT_EQ(AttemptsContent::MaxQuantity(goldfish, cost), most) << goldfish << " at " << cost;
 }
 
 TEST_F(RaidsAndGauntletsTest, AFailedRaidStartClosesTheLoadingWindowAndGoAnswersAgain)

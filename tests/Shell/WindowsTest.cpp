@@ -14,6 +14,9 @@
 #include "platform/Display/Keyboard.h"
 #include "platform/Text/TextField.h"
 
+#include <limits>
+#include <tuple>
+
 namespace {
 
 using namespace BosswickCom;
@@ -164,6 +167,15 @@ TEST_F(WindowsTest, TheQuantityStartsAtTheInitialOneOrElseAtTheMaximum)
     ClickOn("closeBtn");
     OpenQuantity();
     EXPECT_EQ(Shown("qtyInputTf"), "20");
+}
+
+TEST_F(WindowsTest, ThePurchaseIsCappedAtWhatTheBalancePaysForAndNinetyNineOfWhatIsFree)
+{
+    constexpr double MAX = std::numeric_limits<std::uint32_t>::max();
+    const std::vector<std::tuple<double, std::uint32_t, double>> cases{
+        {7, 3, 2}, {6, 3, 2}, {2, 3, 0}, {1050.5, 100, 10}, {0, 0, 99}, {MAX, 0, 99}, {MAX, 1, MAX}, {5e12, 1, MAX}};
+    for (const auto& [balance, price, most] : cases)
+        EXPECT_EQ(QuantityWindow::MostAffordable(balance, price), most) << balance << " at " << price;
 }
 
 TEST_F(WindowsTest, WithNothingAffordableTheQuantityWindowSendsNothing)
