@@ -2,6 +2,7 @@
 
 #include "game/Managers/AccountManager.h"
 #include "game/UI/CharacterUI.h"
+#include "game/UI/TutorialManager.h"
 #include "game/Windows/StatsWindow.h"
 #include "game/Windows/WindowManager.h"
 #include "hosts/Headless/StageView.h"
@@ -178,6 +179,22 @@ TEST_F(StatsWindowTest, TheCharacterBoardsStatsButtonOpensIt)
     EXPECT_EQ(Sounds(), "ButtonClick");
     EXPECT_THAT(OpenWindows(), ElementsAre("StatsWindow"));
     board->RemoveAll();
+}
+
+TEST_F(StatsWindowTest, DuringTheTutorialTheWindowShowsItsNoteUntilItIsDismissed)
+{
+    LoadAccount({{"tutorial_complete", 0}});
+    Ref<StatsWindow> window = Open<StatsWindow>();
+    Host().Wait(500);
+    EXPECT_THAT(OpenWindows(), ElementsAre("StatsWindow", "TutorialWindow"));
+    ClickOn("goBtn");
+    Host().Wait(500);
+    EXPECT_TRUE(TutorialManager::Instance().StatsComplete);
+    ClickOn("closeBtn");
+
+    window = Open<StatsWindow>();
+    Host().Wait(500);
+    EXPECT_THAT(OpenWindows(), ElementsAre("StatsWindow")) << "The step is done.";
 }
 
 } // namespace
