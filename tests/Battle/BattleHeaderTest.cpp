@@ -1,8 +1,11 @@
 #include "BattleFixture.h"
 
 #include "game/Managers/BattleManager.h"
+#include "game/Managers/OpponentsManager.h"
+#include "game/UI/AbilitesUI.h"
 #include "game/UI/BattleUI.h"
 #include "platform/Text/SplitText.h"
+#include "tests/Support/StandInGameTest.h"
 
 #include <functional>
 
@@ -219,6 +222,71 @@ TEST_F(BattleHeaderTest, BeatingABetterRankedFighterShowsTheRankUpUnderTheVictor
     EXPECT_EQ(Sounds(), "");
     Host().Wait(2850);
     EXPECT_EQ(Trail(), "landed with 1");
+}
+
+} // namespace
+
+namespace {
+
+/// A real fight of a new player, set up by the stand-in, as both battle screens lay out their header and bar.
+struct BattleHeaderOnTheStandInTest : StandInGameTest
+{
+    ~BattleHeaderOnTheStandInTest() override
+    {
+        for (Sprite* part : {static_cast<Sprite*>(header.Get()), static_cast<Sprite*>(bar.Get())})
+            if (part)
+                part->RemoveFromParent();
+        if (header)
+            header->RemoveAll();
+        if (bar)
+            bar->RemoveAll();
+        BattleManager::Instance().RemoveAllSquadMembers();
+        BattleManager::Instance().RemoveAllDefenders();
+    }
+
+    Ref<BattleUI> header;
+    Ref<AbilitesUI> bar;
+};
+
+TEST_F(BattleHeaderOnTheStandInTest, TheRealTextsStayInsideTheHeaderAndTheBarInsideItsRoom)
+{
+    LoadGame();
+    const std::string opponent = OpponentsManager::Instance().OpponentsArray().front()->ID();
+    BattleManager& battle = BattleManager::Instance();
+    battle.GetBattleData(std::string(PLAYER), opponent, Note("ready"), Note("failed"));
+    Host().Wait(0);
+    ASSERT_EQ(Trail(), "ready");
+
+    AddBox(TheStage(), {0, 0, 960, 640}, 0x3a3550);
+    header = TheStage().AddChild(New<BattleUI>(battle.Attacker(), battle.Defender()));
+    bar = TheStage().AddChild(New<AbilitesUI>(nullptr));
+    bar->SetPosition((960 - bar->Width()) / 2, 640 - 90 + (90 - bar->Height()) / 2);
+    EXPECT_EQ(header->Bounds(), Rect(0, 0, 960, 120));
+    EXPECT_LE(bar->Bounds().width, 960);
+    EXPECT_LE(bar->Bounds().height, 90);
+
+    const Sprite& strip = Cast<Sprite>(header->ChildAt(0));
+    for (const std::string_view side : {"attackerUIHolder", "DefenderUIHolder"}) {
+        SCOPED_TRACE(side);
+        const Sprite& panel = strip.Child(side);
+        for (const std::string_view name : {"nameTf", "rankTf"}) {
+            const TextField& field = panel.Field(name);
+            EXPECT_LE(field.TextWidth(), 300) << field.Text();
+            EXPECT_GE(field.BoundsIn(panel).x, 0);
+            EXPECT_LE(field.BoundsIn(panel).Right(), 480);
+        }
+    }
+    EXPECT_EQ(strip.Child("attackerUIHolder").Field("nameTf").Format().size, 20);
+
+    header->ShowCatFightTF(nullptr);
+    Host().Wait(1200);
+    Shot("battle-standin-fight");
+    Host().Wait(3000);
+    header->ShowVictoryTF(nullptr);
+    EXPECT_EQ(Cast<TextField>(Cast<Sprite>(header->ChildAt(1)).ChildAt(0)).Format().size, 54);
+    Host().Wait(1400);
+    Shot("battle-standin-victory");
+    Host().Wait(3000);
 }
 
 } // namespace
