@@ -98,15 +98,16 @@ void SetupPanel(Sprite& panel, const BattleMember& fighter)
 
     ShowPicture(panel.Child("imageHolder"), fighter);
 
+    // Styled even while empty, so that a later gauntlet boss with a title shows it alike.
     TextField& rank = panel.Field("rankTf");
+    rank.SetAutoSize(AutoSize::Center);
+    rank.SetEmbedsFonts(false);
+    rank.SetTakesPointer(false);
+    FilterHelper::dropShadowFilter(rank);
+    FilterHelper::glowFilter(rank, "ff0000", 1, 4, 4, 3);
     if (const Ref<RankReward> band = BandOf(fighter.Rank())) {
         rank.SetFormat(Text(band->NameID()).Format());
         rank.SetText(RankLine(*band, fighter.Rank()));
-        rank.SetAutoSize(AutoSize::Center);
-        rank.SetEmbedsFonts(false);
-        rank.SetTakesPointer(false);
-        FilterHelper::dropShadowFilter(rank);
-        FilterHelper::glowFilter(rank, "ff0000", 1, 4, 4, 3);
     } else {
         rank.SetText("");
     }

@@ -120,6 +120,13 @@ TEST_F(BattleHeaderTest, ANewGauntletBossKeepsNoTitleOfTheLastAndAnEmptyMaximumS
     Host().Wait(500);
     EXPECT_EQ(HealthText("DefenderUIHolder"), "20/80");
     EXPECT_DOUBLE_EQ(BarScale("DefenderUIHolder"), 0.25);
+
+    // After a boss without a title, the next one's shows with the glow of titles.
+    header->Defender(Fighter("Third Boss", 1));
+    header->UpdateDefnderHeaderInfo();
+    EXPECT_EQ(FieldText("DefenderUIHolder", "rankTf"), "Bosswick Rank: 1");
+    EXPECT_EQ(Panel("DefenderUIHolder").Field("rankTf").Filters(), Panel("attackerUIHolder").Field("rankTf").Filters());
+    EXPECT_FALSE(Panel("DefenderUIHolder").Field("rankTf").Filters().empty());
 }
 
 // Blanks and line breaks are no letters: "Wave 12" lands in six pieces.
