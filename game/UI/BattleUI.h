@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/Managers/LocaleManager/TextAsset.h"
 #include "game/Objects/BattleMember.h"
 #include "platform/Clips/Clip.h"
 
 namespace BosswickCom {
+
+struct BannerLook;
 
 /// The strip across the top of both battle screens: the player's own fighter and the main defender, each with name,
 /// picture, rank title and health, and the letter-by-letter banners that open and close every fight. Each banner but
@@ -30,8 +33,19 @@ public:
     void RemoveAll();
 
 private:
+    void SetupAttackerHeader();
+    void SetupDefenderHeader();
+    Sprite& AttackerPanel() const;
+    Sprite& DefenderPanel() const;
+
+    /// Plays the banner under the header, or at `top` when one is given; the bottom edge of its text.
+    double ShowBanner(const BannerLook& banner, const TextAsset& text, Callback<> callback,
+                      std::optional<double> top = std::nullopt);
+    void ShowRankUp(std::uint32_t beatenRank, double top);
+
     Ref<BattleMember> _attacker;
     Ref<BattleMember> _defender;
+    Ref<Clip> _battleHeder;
 };
 
 } // namespace BosswickCom
