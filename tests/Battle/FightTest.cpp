@@ -1,6 +1,8 @@
 #include "BattleFixture.h"
 
+#include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
+#include "game/Audio/AudioConstants.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/GauntletManager.h"
 #include "game/Managers/RaidsManager.h"
@@ -10,6 +12,7 @@
 #include "platform/Data/Json.h"
 
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -52,7 +55,32 @@ const std::string RESULTS = R"({"BattleResults": [{"expGain": 30, "stolenPurrwee
 
 struct FightTest : BattleFixture
 {
-    FightTest() { ScreenManager::setSceneContainer(*TheStage().AddChild(New<Sprite>())); }
+    FightTest()
+    {
+        ScreenManager::setSceneContainer(*TheStage().AddChild(New<Sprite>()));
+        AudioManager& audio = AudioManager::Instance();
+        for (const auto& [id, name] : {std::pair{AudioConstants::GUN_SHOOTS, "GunShots"},
+                                       {AudioConstants::FIRE_BALL_BURST, "FireBallBurst"},
+                                       {AudioConstants::GRENADE_EXPLOSION, "GrenadeExplosion"},
+                                       {AudioConstants::POWER_UP, "PowerUpFX"},
+                                       {AudioConstants::SHIELD_UP, "ShieldFX"},
+                                       {AudioConstants::BOMB_EXPLOSION, "BombExplosion"}})
+            audio.addSoundFX(name, id);
+    }
+
+    // A fight left under way keeps its fighters in the clips' callbacks until the squads are emptied.
+    ~FightTest() override { BattleManager::Instance().RemoveAllSquadMembers(); }
+
+    /// The abilities that the fighters of the squad have used, by their own cooldowns.
+    static std::set<std::string> Used(const Catalogue<BattleMember>& squad)
+    {
+        std::set<std::string> used;
+        for (const Ref<BattleMember>& fighter : squad)
+            for (const Ref<Ability>& ability : fighter->Abilities())
+                if (ability->CooldownDate())
+                    used.insert(ability->ID());
+        return used;
+    }
 
     void StartFight(const std::vector<Record>& players, const std::vector<Record>& opponents)
     {
@@ -258,6 +286,92 @@ TEST_F(FightTest, AScreenThatCannotBeBuiltReportsAndGoesBack)
     Host().Wait(1500);
     EXPECT_TRUE(Shows("RaidsScreen"));
     EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("RaidWaves_Complete: ")));
+}
+
+TEST_F(FightTest, BothSidesAndThePlayerUseAllSixAbilities)
+{
+    ChangeStats({{"level", 100}});
+    StartFight({Row("100001", 100, 40000, 30, 9000), Row("300003", 100, 40000, 30, 9000)},
+               {Row("200002", 100, 40000, 30, 9000), Row("400004", 100, 40000, 30, 9000)});
+    Show<BattleScreen>();
+    Host().Wait(4000);
+    std::string heard;
+    for (const char* button : {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"}) {
+        // Past the shared cooldown of the last click.
+        Host().Wait(9500);
+        ASSERT_FALSE(Player().ActiveAbility());
+        ClickOn(button);
+        EXPECT_TRUE(Player().ActiveAbility()) << button;
+        Host().Wait(100);
+        heard += Sounds();
+    }
+    Host().Wait(20000);
+    heard += Sounds();
+    for (const char* sound :
+         {"GunShots", "FireBallBurst", "GrenadeExplosion", "PowerUpFX", "ShieldFX", "BombExplosion"})
+        EXPECT_THAT(heard, testing::HasSubstr(sound));
+    const std::set<std::string> all{"1", "2", "3", "4", "5", "6"};
+    EXPECT_EQ(Used(BattleManager::Instance().AttackerSquad()), all);
+    EXPECT_EQ(Used(BattleManager::Instance().DefenderSquad()), all);
+}
+
+/// Fights of every mode with clicks on the ability bar at random moments, as many as BOSSWICK_FIGHTS asks for.
+TEST_F(FightTest, SeededFightsAllReachTheirResults)
+{
+    const char* asked = std::getenv("BOSSWICK_FIGHTS");
+    const int fights = asked ? std::atoi(asked) : 4;
+    ChangeStats({{"level", 100}});
+    std::mt19937 random(7);
+    const auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const char* buttons[] = {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"};
+    for (int fight = 0; fight < fights; ++fight) {
+        const int mode = fight % 3;
+        std::vector<Record> squad;
+        for (int member = 0; member < draw(1, 5); ++member)
+            squad.push_back(Row(member == 0 ? "100001" : std::to_string(300 + member), draw(1, 100), draw(40, 300),
+                                draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+        std::string script;
+        if (mode == 0) {
+            std::vector<Record> opponents;
+            for (int member = 0; member < draw(1, 5); ++member)
+                opponents.push_back(Row(member == 0 ? "200002" : std::to_string(400 + member), draw(1, 100),
+                                        draw(40, 300), draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+            StartFight(squad, opponents);
+            Show<BattleScreen>();
+            script = "BattleComplete.php";
+        } else if (mode == 1) {
+            const auto waves = static_cast<std::uint32_t>(draw(1, 4));
+            StartRaid(waves, static_cast<std::uint32_t>(draw(1, static_cast<int>(waves))),
+                      static_cast<std::uint32_t>(draw(1, 5)), static_cast<std::uint32_t>(draw(20, 300)),
+                      static_cast<std::uint32_t>(draw(1, 30)), squad);
+            Show<RaidBattleScreen>();
+            script = "RaidComplete.php";
+        } else {
+            std::vector<Record> bosses;
+            for (int boss = 0; boss < draw(1, 3); ++boss)
+                bosses.push_back(Row(std::to_string(50 + boss), draw(1, 100), draw(40, 300), draw(5, 40), draw(1, 20),
+                                     draw(0, 1) * 9));
+            StartGauntlet(squad.front(), bosses);
+            Show<BattleScreen>();
+            script = "GauntletComplete.php";
+        }
+        int waited = 0;
+        while (!IsOpen(script) && waited < 3'600'000) {
+            const int pause = draw(100, 4000);
+            Host().Wait(pause);
+            waited += pause;
+            // A button under its cooldown is covered, and the click finds nothing to press.
+            if (Shows(buttons[0]))
+                ErrorOf([&] { ClickOn(buttons[draw(0, 5)]); });
+        }
+        ASSERT_TRUE(IsOpen(script)) << "Fight " << fight << " never ended.";
+        Finish(script, mode == 1 ? R"({"RaidResults": []})" : RESULTS,
+               mode == 0   ? "OpponentsScreen"
+               : mode == 1 ? "RaidsScreen"
+                           : "GuantletScreen");
+        Sounds();
+        TakeReports();
+    }
 }
 
 } // namespace
