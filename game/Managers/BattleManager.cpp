@@ -207,6 +207,10 @@ void BattleManager::RaidWaves_Complete(const Value& reply)
             for (const Value& row : reply["RaidWaves"].AsList())
                 RaidsManager::Instance().AddWave(row);
             AddCreatures();
+            // A raid cannot begin with nobody to fight.
+            if (_defenderSquad.empty())
+                throw Error("There are no creatures in wave " + std::to_string(RaidsManager::Instance().CurrentWave()) +
+                            ".");
         }))
         _callbacks.Succeed(reply);
     else

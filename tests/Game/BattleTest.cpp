@@ -379,9 +379,11 @@ TEST_F(BattleTest, ARaidStartsAtItsHighestWaveAndBringsOnOneWaveAfterAnother)
 
 TEST_F(BattleTest, CreaturesLearnTheAbilitiesOfLevel75And100Only)
 {
-    StartRaid("[]");
-    EXPECT_EQ(Trail(), "ready");
+    // A start whose first wave holds nobody to fight is a failed start.
+    StartRaid(R"([{"wave": 8, "enemy_type": "Rat", "numberOfEnemies": 1}])");
+    EXPECT_EQ(Trail(), "failed");
     EXPECT_THAT(Battle().DefenderSquad(), IsEmpty());
+    EXPECT_THAT(TakeReports(), ElementsAre("RaidWaves_Complete: There are no creatures in wave 7."));
     const std::pair<std::uint32_t, std::vector<std::string>> cases[] = {
         {74, {}}, {75, {"4"}}, {99, {"4"}}, {100, {"4", "6"}}, {140, {"4", "6"}}};
     RaidsManager& raids = RaidsManager::Instance();

@@ -1,0 +1,377 @@
+#include "BattleFixture.h"
+
+#include "engine/Managers/AudioManager/AudioManager.h"
+#include "engine/Managers/ScreenManager/ScreenManager.h"
+#include "game/Audio/AudioConstants.h"
+#include "game/Managers/BattleManager.h"
+#include "game/Managers/GauntletManager.h"
+#include "game/Managers/RaidsManager.h"
+#include "game/Screens/BattleScreen.h"
+#include "game/Screens/RaidBattleScreen.h"
+#include "game/Windows/ResultsWindow.h"
+#include "platform/Data/Json.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+using namespace BosswickCom;
+using namespace Tests;
+using testing::StartsWith;
+
+/// A fighter's row as the set-up replies carry it; a pet "1" heals `heal` every 5 s.
+Record Row(const std::string& id, std::uint32_t level, std::uint32_t health, double attack, double defense,
+           double heal = 0)
+{
+    return {{"id", id},
+            {"name", "Cat " + id},
+            {"level", level},
+            {"health", health},
+            {"maxHealth", health},
+            {"attack", attack},
+            {"defense", defense},
+            {"rank", 20},
+            {"cat_idFK", 1},
+            {"pet_idFK", heal > 0 ? 1 : 0},
+            {"petId", heal > 0 ? "1" : "0"},
+            {"petNameId", ""},
+            {"petAttack", 0},
+            {"petDefense", 0},
+            {"petHeal", heal},
+            {"petHealCooldown", 5},
+            {"petLevel", 1}};
+}
+
+std::string Rows(const std::vector<Record>& rows)
+{
+    List list;
+    for (const Record& row : rows)
+        list.push_back(row);
+    return Json::Write(Value(list));
+}
+
+const std::string RESULTS = R"({"BattleResults": [{"expGain": 30, "stolenPurrweed": 12, "stolenCash": 40}]})";
+
+struct FightTest : BattleFixture
+{
+    FightTest()
+    {
+        ScreenManager::setSceneContainer(*TheStage().AddChild(New<Sprite>()));
+        AudioManager& audio = AudioManager::Instance();
+        for (const auto& [id, name] : {std::pair{AudioConstants::GUN_SHOOTS, "GunShots"},
+                                       {AudioConstants::FIRE_BALL_BURST, "FireBallBurst"},
+                                       {AudioConstants::GRENADE_EXPLOSION, "GrenadeExplosion"},
+                                       {AudioConstants::POWER_UP, "PowerUpFX"},
+                                       {AudioConstants::SHIELD_UP, "ShieldFX"},
+                                       {AudioConstants::BOMB_EXPLOSION, "BombExplosion"}})
+            audio.addSoundFX(name, id);
+    }
+
+    // A fight left under way keeps its fighters in the clips' callbacks until the squads are emptied.
+    ~FightTest() override { BattleManager::Instance().RemoveAllSquadMembers(); }
+
+    /// The abilities that the fighters of the squad have used, by their own cooldowns.
+    static std::set<std::string> Used(const Catalogue<BattleMember>& squad)
+    {
+        std::set<std::string> used;
+        for (const Ref<BattleMember>& fighter : squad)
+            for (const Ref<Ability>& ability : fighter->Abilities())
+                if (ability->CooldownDate())
+                    used.insert(ability->ID());
+        return used;
+    }
+
+    void StartFight(const std::vector<Record>& players, const std::vector<Record>& opponents)
+    {
+        BattleManager::Instance().GetBattleData("100001", "200002", Note("ready"), Note("failed"));
+        Answer("SelectBattleData.php",
+               R"({"UserBattleData": )" + Rows(players) + R"(, "OpponentBattleData": )" + Rows(opponents) + "}");
+        ASSERT_EQ(Trail(), "ready");
+    }
+
+    /// A raid of rats, started at `from`, whose waves each hold `perWave` creatures of that health and attack.
+    void StartRaid(std::uint32_t waves, std::uint32_t from, std::uint32_t perWave, std::uint32_t health,
+                   std::uint32_t attack, const std::vector<Record>& players)
+    {
+        RaidsManager::Instance().AddRaid(
+            Record{{"id", "1"}, {"enemy_type", "Rat"}, {"number_of_waves", waves}, {"highest_wave", from}});
+        List rows;
+        for (std::uint32_t wave = 1; wave <= waves; ++wave)
+            rows.push_back(Record{{"wave", wave},
+                                  {"enemy_type", "Rat"},
+                                  {"numberOfEnemies", perWave},
+                                  {"attack", attack},
+                                  {"defense", 5},
+                                  {"health", health},
+                                  {"purrweed", 10}});
+        BattleManager::Instance().GetRaidBattleData("100001", "1", Note("ready"), Note("failed"));
+        Answer("SelectRaidWaves.php",
+               R"({"UserBattleData": )" + Rows(players) + R"(, "RaidWaves": )" + Json::Write(Value(rows)) + "}");
+        ASSERT_EQ(Trail(), "ready");
+    }
+
+    void StartGauntlet(const Record& player, const std::vector<Record>& bosses)
+    {
+        GauntletManager::Instance().GetBattleInfo("1", Note("ready"), Note("failed"));
+        Answer("SelectGauntletBattleData.php",
+               R"({"User": [)" + Json::Write(Value(player)) + R"(], "Opponents": )" + Rows(bosses) + "}");
+        ASSERT_EQ(Trail(), "ready");
+        ASSERT_TRUE(BattleManager::Instance().SetupGauntlet());
+    }
+
+    template <class Screen>
+    void Show()
+    {
+        ScreenManager::Instance().changeScene(*New<Screen>());
+    }
+
+    /// Lets the fight run until it asks for its results; false when it never does.
+    bool FightUntil(std::string_view script, int seconds = 900)
+    {
+        for (int waited = 0; waited < seconds * 4; ++waited) {
+            if (IsOpen(script))
+                return true;
+            Host().Wait(250);
+        }
+        return false;
+    }
+
+    /// Answers the results, counts them up and presses Continue, which leads to that screen.
+    void Finish(std::string_view script, std::string_view reply, std::string_view next)
+    {
+        Answer(script, reply);
+        EXPECT_FALSE(Shows("LoadingWindow"));
+        ASSERT_TRUE(Shows("ResultsScreen"));
+        Host().Wait(6000);
+        ClickOn("continueBtn");
+        Host().Wait(1200);
+        EXPECT_TRUE(Shows(next)) << next;
+    }
+
+    /// The objects of that name on the stage.
+    static int CountOf(std::string_view name, const Sprite& in = TheStage())
+    {
+        int count = 0;
+        for (const Ref<DisplayObject>& child : in.Children()) {
+            count += child->Name() == name;
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child.Get()))
+                count += CountOf(name, *sprite);
+        }
+        return count;
+    }
+
+    static BattleMember& Player() { return *BattleManager::Instance().Attacker(); }
+};
+
+TEST_F(FightTest, AStrongSquadWinsAndSendsItsVictory)
+{
+    StartFight({Row("100001", 12, 500, 40, 20), Row("300003", 12, 500, 40, 20)},
+               {Row("200002", 3, 60, 5, 5), Row("400004", 3, 60, 5, 5)});
+    Show<BattleScreen>();
+    ASSERT_TRUE(FightUntil("BattleComplete.php"));
+    EXPECT_EQ(Sent("BattleComplete.php")["winLose"], Value("true"));
+    EXPECT_TRUE(BattleManager::Instance().AllDefendesDead());
+    Finish("BattleComplete.php", RESULTS, "OpponentsScreen");
+}
+
+TEST_F(FightTest, AWeakPlayerLosesAndAFailedResultStillLeadsBack)
+{
+    StartFight({Row("100001", 3, 40, 3, 2)}, {Row("200002", 12, 500, 40, 20)});
+    Show<BattleScreen>();
+    ASSERT_TRUE(FightUntil("BattleComplete.php"));
+    EXPECT_EQ(Sent("BattleComplete.php")["winLose"], Value("false"));
+    EXPECT_TRUE(Player().IsDead());
+    EXPECT_EQ(Player().Health(), 0u);
+    Refuse("BattleComplete.php");
+    ASSERT_TRUE(Shows("ResultsScreen"));
+    Host().Wait(6000);
+    ClickOn("continueBtn");
+    Host().Wait(1200);
+    EXPECT_TRUE(Shows("OpponentsScreen"));
+    TakeReports();
+}
+
+TEST_F(FightTest, APetHealsItsHurtOwnerWithoutUsingItsTurn)
+{
+    // Tom cannot hurt his foe, so his health only falls, and rises by 7 with each heal.
+    StartFight({Row("100001", 5, 300, 0, 60, 7)}, {Row("200002", 5, 300, 2, 1000)});
+    Show<BattleScreen>();
+    std::uint32_t lowest = Player().Health();
+    int heals = 0;
+    for (int step = 0; step < 400 && heals < 2; ++step) {
+        Host().Wait(100);
+        const std::uint32_t health = Player().Health();
+        if (health > lowest) {
+            EXPECT_EQ(health, std::min(lowest + 7, Player().MaxHealth()));
+            ++heals;
+        }
+        lowest = health;
+    }
+    EXPECT_EQ(heals, 2);
+}
+
+TEST_F(FightTest, ARaidOfThreeWavesClearsTheFieldBetweenThemAndSendsTheLast)
+{
+    StartRaid(3, 1, 2, 20, 2, {Row("100001", 12, 900, 40, 30), Row("300003", 12, 900, 40, 30)});
+    Show<RaidBattleScreen>();
+    std::set<std::uint32_t> seen;
+    for (int step = 0; step < 3600 && !IsOpen("RaidComplete.php"); ++step) {
+        seen.insert(RaidsManager::Instance().CurrentWave());
+        Host().Wait(250);
+    }
+    ASSERT_TRUE(IsOpen("RaidComplete.php"));
+    EXPECT_EQ(seen, (std::set<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(Sent("RaidComplete.php")["highestWave"], Value("3"));
+    Finish("RaidComplete.php", R"({"RaidResults": []})", "RaidsScreen");
+    EXPECT_TRUE(RaidsManager::Instance().Waves().empty());
+}
+
+TEST_F(FightTest, ASquadThatFallsInARaidSendsTheWaveItLost)
+{
+    StartRaid(5, 2, 3, 900, 60, {Row("100001", 2, 50, 2, 2)});
+    Show<RaidBattleScreen>();
+    ASSERT_TRUE(FightUntil("RaidComplete.php"));
+    EXPECT_EQ(Sent("RaidComplete.php")["highestWave"], Value("2"));
+    Finish("RaidComplete.php", R"({"RaidResults": [{"expGain": 3, "stolenPurrweed": 0, "stolenCash": 0}]})",
+           "RaidsScreen");
+}
+
+TEST_F(FightTest, ALaterWaveWithoutCreaturesEndsTheRaidAtTheWaveReached)
+{
+    StartRaid(4, 1, 1, 10, 1, {Row("100001", 12, 900, 40, 30)});
+    // Only the first wave has creatures.
+    RaidsManager::Instance().RemoveAllWaves();
+    RaidsManager::Instance().AddWave(Record{
+        {"wave", 1}, {"enemy_type", "Rat"}, {"numberOfEnemies", 1}, {"attack", 1}, {"defense", 1}, {"health", 10}});
+    Show<RaidBattleScreen>();
+    ASSERT_TRUE(FightUntil("RaidComplete.php"));
+    EXPECT_EQ(Sent("RaidComplete.php")["highestWave"], Value("1"));
+    Finish("RaidComplete.php", R"({"RaidResults": []})", "RaidsScreen");
+}
+
+TEST_F(FightTest, AGauntletBringsTheNextBossOnlyAfterTheCrewHasDraggedTheLastOff)
+{
+    const Record player = Row("100001", 20, 2000, 60, 40);
+    StartGauntlet(player, {Row("11", 3, 30, 2, 2), Row("12", 3, 40, 3, 2), Row("13", 3, 50, 4, 2)});
+    Show<BattleScreen>();
+    std::vector<std::string> bosses;
+    for (int step = 0; step < 3600 && !IsOpen("GauntletComplete.php"); ++step) {
+        const Ref<BattleMember>& boss = BattleManager::Instance().Defender();
+        if (boss && (bosses.empty() || bosses.back() != boss->ID())) {
+            bosses.push_back(boss->ID());
+            // The new boss stands alone: the dead one and its crew have gone.
+            EXPECT_EQ(CountOf("BattleCat"), 2) << boss->ID();
+        }
+        Host().Wait(250);
+    }
+    ASSERT_TRUE(IsOpen("GauntletComplete.php"));
+    EXPECT_EQ(bosses, (std::vector<std::string>{"11", "12", "13"}));
+    Finish("GauntletComplete.php", RESULTS, "GuantletScreen");
+}
+
+TEST_F(FightTest, AScreenThatCannotBeBuiltReportsAndGoesBack)
+{
+    StartFight({Row("100001", 12, 500, 40, 20)}, {Row("200002", 3, 60, 5, 5)});
+    // A fighter without its body cannot be laid out.
+    BattleManager::Instance().DefenderSquad().front()->BattleMc()->destroy();
+    Show<BattleScreen>();
+    Host().Wait(1500);
+    EXPECT_TRUE(Shows("OpponentsScreen"));
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("RaidWaves_Complete: ")));
+
+    StartRaid(3, 1, 1, 10, 1, {Row("100001", 12, 900, 40, 30)});
+    BattleManager::Instance().DefenderSquad().front()->BattleMc()->destroy();
+    Show<RaidBattleScreen>();
+    Host().Wait(1500);
+    EXPECT_TRUE(Shows("RaidsScreen"));
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("RaidWaves_Complete: ")));
+}
+
+TEST_F(FightTest, BothSidesAndThePlayerUseAllSixAbilities)
+{
+    ChangeStats({{"level", 100}});
+    StartFight({Row("100001", 100, 40000, 30, 9000), Row("300003", 100, 40000, 30, 9000)},
+               {Row("200002", 100, 40000, 30, 9000), Row("400004", 100, 40000, 30, 9000)});
+    Show<BattleScreen>();
+    Host().Wait(4000);
+    std::string heard;
+    for (const char* button : {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"}) {
+        // Past the shared cooldown of the last click.
+        Host().Wait(9500);
+        ASSERT_FALSE(Player().ActiveAbility());
+        ClickOn(button);
+        EXPECT_TRUE(Player().ActiveAbility()) << button;
+        Host().Wait(100);
+        heard += Sounds();
+    }
+    Host().Wait(20000);
+    heard += Sounds();
+    for (const char* sound :
+         {"GunShots", "FireBallBurst", "GrenadeExplosion", "PowerUpFX", "ShieldFX", "BombExplosion"})
+        EXPECT_THAT(heard, testing::HasSubstr(sound));
+    const std::set<std::string> all{"1", "2", "3", "4", "5", "6"};
+    EXPECT_EQ(Used(BattleManager::Instance().AttackerSquad()), all);
+    EXPECT_EQ(Used(BattleManager::Instance().DefenderSquad()), all);
+}
+
+/// Fights of every mode with clicks on the ability bar at random moments, as many as BOSSWICK_FIGHTS asks for.
+TEST_F(FightTest, SeededFightsAllReachTheirResults)
+{
+    const char* asked = std::getenv("BOSSWICK_FIGHTS");
+    const int fights = asked ? std::atoi(asked) : 4;
+    ChangeStats({{"level", 100}});
+    std::mt19937 random(7);
+    const auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const char* buttons[] = {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"};
+    for (int fight = 0; fight < fights; ++fight) {
+        const int mode = fight % 3;
+        std::vector<Record> squad;
+        for (int member = 0; member < draw(1, 5); ++member)
+            squad.push_back(Row(member == 0 ? "100001" : std::to_string(300 + member), draw(1, 100), draw(40, 300),
+                                draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+        std::string script;
+        if (mode == 0) {
+            std::vector<Record> opponents;
+            for (int member = 0; member < draw(1, 5); ++member)
+                opponents.push_back(Row(member == 0 ? "200002" : std::to_string(400 + member), draw(1, 100),
+                                        draw(40, 300), draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+            StartFight(squad, opponents);
+            Show<BattleScreen>();
+            script = "BattleComplete.php";
+        } else if (mode == 1) {
+            const auto waves = static_cast<std::uint32_t>(draw(1, 4));
+            StartRaid(waves, static_cast<std::uint32_t>(draw(1, static_cast<int>(waves))),
+                      static_cast<std::uint32_t>(draw(1, 5)), static_cast<std::uint32_t>(draw(20, 300)),
+                      static_cast<std::uint32_t>(draw(1, 30)), squad);
+            Show<RaidBattleScreen>();
+            script = "RaidComplete.php";
+        } else {
+            std::vector<Record> bosses;
+            for (int boss = 0; boss < draw(1, 3); ++boss)
+                bosses.push_back(Row(std::to_string(50 + boss), draw(1, 100), draw(40, 300), draw(5, 40), draw(1, 20),
+                                     draw(0, 1) * 9));
+            StartGauntlet(squad.front(), bosses);
+            Show<BattleScreen>();
+            script = "GauntletComplete.php";
+        }
+        int waited = 0;
+        while (!IsOpen(script) && waited < 3'600'000) {
+            const int pause = draw(100, 4000);
+            Host().Wait(pause);
+            waited += pause;
+            // A button under its cooldown is covered, and the click finds nothing to press.
+            if (Shows(buttons[0]))
+                ErrorOf([&] { ClickOn(buttons[draw(0, 5)]); });
+        }
+        ASSERT_TRUE(IsOpen(script)) << "Fight " << fight << " never ended.";
+        Finish(script, mode == 1 ? R"({"RaidResults": []})" : RESULTS,
+               mode == 0   ? "OpponentsScreen"
+               : mode == 1 ? "RaidsScreen"
+                           : "GuantletScreen");
+        Sounds();
+        TakeReports();
+    }
+}
+
+} // namespace
