@@ -3,6 +3,7 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Audio/AudioConstants.h"
+#include "game/Managers/AbilitiesManager.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/GauntletManager.h"
 #include "game/Managers/RaidsManager.h"
@@ -166,9 +167,15 @@ struct FightTest : BattleFixture
 
 TEST_F(FightTest, AStrongSquadWinsAndSendsItsVictory)
 {
+    // Hand to hand only, filmed to be looked at.
+    AbilitiesManager::Instance().Abilities().clear();
     StartFight({Row("100001", 12, 500, 40, 20), Row("300003", 12, 500, 40, 20)},
                {Row("200002", 3, 60, 5, 5), Row("400004", 3, 60, 5, 5)});
     Show<BattleScreen>();
+    for (int frame = 0; frame < 40; ++frame) {
+        Host().Wait(150);
+        Shot("melee-" + std::to_string(frame));
+    }
     ASSERT_TRUE(FightUntil("BattleComplete.php"));
     EXPECT_EQ(Sent("BattleComplete.php")["winLose"], Value("true"));
     EXPECT_TRUE(BattleManager::Instance().AllDefendesDead());
@@ -294,15 +301,22 @@ TEST_F(FightTest, BothSidesAndThePlayerUseAllSixAbilities)
     StartFight({Row("100001", 100, 40000, 30, 9000), Row("300003", 100, 40000, 30, 9000)},
                {Row("200002", 100, 40000, 30, 9000), Row("400004", 100, 40000, 30, 9000)});
     Show<BattleScreen>();
-    Host().Wait(4000);
+    // A film strip of each ability, to be looked at.
+    const auto film = [&](const std::string& name) {
+        for (int frame = 0; frame < 24; ++frame) {
+            Host().Wait(250);
+            Shot(name + "-" + std::to_string(frame));
+        }
+    };
+    film("melee");
     std::string heard;
     for (const char* button : {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"}) {
         // Past the shared cooldown of the last click.
-        Host().Wait(9500);
+        Host().Wait(3500);
         ASSERT_FALSE(Player().ActiveAbility());
         ClickOn(button);
         EXPECT_TRUE(Player().ActiveAbility()) << button;
-        Host().Wait(100);
+        film(button);
         heard += Sounds();
     }
     Host().Wait(20000);
