@@ -226,6 +226,8 @@ TEST_F(FightTest, ARaidOfThreeWavesClearsTheFieldBetweenThemAndSendsTheLast)
     for (int step = 0; step < 3600 && !IsOpen("RaidComplete.php"); ++step) {
         seen.insert(RaidsManager::Instance().CurrentWave());
         Host().Wait(250);
+        if (step % 4 == 0)
+            Shot("raid-" + std::to_string(step / 4));
     }
     ASSERT_TRUE(IsOpen("RaidComplete.php"));
     EXPECT_EQ(seen, (std::set<std::uint32_t>{1, 2, 3}));
