@@ -340,18 +340,20 @@ TEST_F(FightTest, SeededFightsAllReachTheirResults)
     std::mt19937 random(7);
     const auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const char* buttons[] = {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"};
+    // Every blow outweighs the heals of the pets, so that no fight can go on for ever.
+    const auto fighter = [&](const std::string& id) {
+        return Row(id, draw(10, 100), draw(40, 300), draw(10, 40), draw(1, 10), draw(0, 1) * 3);
+    };
     for (int fight = 0; fight < fights; ++fight) {
         const int mode = fight % 3;
         std::vector<Record> squad;
         for (int member = 0; member < draw(1, 5); ++member)
-            squad.push_back(Row(member == 0 ? "100001" : std::to_string(300 + member), draw(1, 100), draw(40, 300),
-                                draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+            squad.push_back(fighter(member == 0 ? "100001" : std::to_string(300 + member)));
         std::string script;
         if (mode == 0) {
             std::vector<Record> opponents;
             for (int member = 0; member < draw(1, 5); ++member)
-                opponents.push_back(Row(member == 0 ? "200002" : std::to_string(400 + member), draw(1, 100),
-                                        draw(40, 300), draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+                opponents.push_back(fighter(member == 0 ? "200002" : std::to_string(400 + member)));
             StartFight(squad, opponents);
             Show<BattleScreen>();
             script = "BattleComplete.php";
@@ -365,8 +367,7 @@ TEST_F(FightTest, SeededFightsAllReachTheirResults)
         } else {
             std::vector<Record> bosses;
             for (int boss = 0; boss < draw(1, 3); ++boss)
-                bosses.push_back(Row(std::to_string(50 + boss), draw(1, 100), draw(40, 300), draw(5, 40), draw(1, 20),
-                                     draw(0, 1) * 9));
+                bosses.push_back(fighter(std::to_string(50 + boss)));
             StartGauntlet(squad.front(), bosses);
             Show<BattleScreen>();
             script = "GauntletComplete.php";
