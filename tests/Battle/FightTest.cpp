@@ -210,6 +210,7 @@ TEST_F(FightTest, APetHealsItsHurtOwnerWithoutUsingItsTurn)
         Host().Wait(100);
         const std::uint32_t health = Player().Health();
         if (health > lowest) {
+            Shot("heal-" + std::to_string(heals));
             EXPECT_EQ(health, std::min(lowest + 7, Player().MaxHealth()));
             ++heals;
         }
