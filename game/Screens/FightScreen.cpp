@@ -172,7 +172,12 @@ Ref<Clip> FightScreen::SetupSide(Catalogue<BattleMember>& squad, Fighters& activ
             HealthBar(*fighter).SetScaleX(HealthShare(*fighter));
             AddChild(body);
             if (const Ref<TextField> name = fighter->NameTextfield()) {
-                name->SetWidth(body.Width());
+                TextFormat centred = name->Format();
+                centred.align = Align::Center;
+                name->SetFormat(centred);
+                name->SetAutoSize(AutoSize::None);
+                // The clip's own width: a swinging tail or arm would move the name.
+                name->SetWidth(2.0 * body.HalfWidth());
                 name->SetPosition(body.X(), body.Y() - name->Height());
                 Shadowed(*name);
                 AddChild(*name);

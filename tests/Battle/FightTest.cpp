@@ -3,6 +3,7 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Audio/AudioConstants.h"
+#include "game/Managers/AbilitiesManager.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/GauntletManager.h"
 #include "game/Managers/RaidsManager.h"
@@ -166,9 +167,15 @@ struct FightTest : BattleFixture
 
 TEST_F(FightTest, AStrongSquadWinsAndSendsItsVictory)
 {
+    // Hand to hand only, filmed to be looked at.
+    AbilitiesManager::Instance().Abilities().clear();
     StartFight({Row("100001", 12, 500, 40, 20), Row("300003", 12, 500, 40, 20)},
                {Row("200002", 3, 60, 5, 5), Row("400004", 3, 60, 5, 5)});
     Show<BattleScreen>();
+    for (int frame = 0; frame < 40; ++frame) {
+        Host().Wait(150);
+        Shot("melee-" + std::to_string(frame));
+    }
     ASSERT_TRUE(FightUntil("BattleComplete.php"));
     EXPECT_EQ(Sent("BattleComplete.php")["winLose"], Value("true"));
     EXPECT_TRUE(BattleManager::Instance().AllDefendesDead());
@@ -203,6 +210,7 @@ TEST_F(FightTest, APetHealsItsHurtOwnerWithoutUsingItsTurn)
         Host().Wait(100);
         const std::uint32_t health = Player().Health();
         if (health > lowest) {
+            Shot("heal-" + std::to_string(heals));
             EXPECT_EQ(health, std::min(lowest + 7, Player().MaxHealth()));
             ++heals;
         }
@@ -219,6 +227,8 @@ TEST_F(FightTest, ARaidOfThreeWavesClearsTheFieldBetweenThemAndSendsTheLast)
     for (int step = 0; step < 3600 && !IsOpen("RaidComplete.php"); ++step) {
         seen.insert(RaidsManager::Instance().CurrentWave());
         Host().Wait(250);
+        if (step % 4 == 0)
+            Shot("raid-" + std::to_string(step / 4));
     }
     ASSERT_TRUE(IsOpen("RaidComplete.php"));
     EXPECT_EQ(seen, (std::set<std::uint32_t>{1, 2, 3}));
@@ -294,15 +304,22 @@ TEST_F(FightTest, BothSidesAndThePlayerUseAllSixAbilities)
     StartFight({Row("100001", 100, 40000, 30, 9000), Row("300003", 100, 40000, 30, 9000)},
                {Row("200002", 100, 40000, 30, 9000), Row("400004", 100, 40000, 30, 9000)});
     Show<BattleScreen>();
-    Host().Wait(4000);
+    // A film strip of each ability, to be looked at.
+    const auto film = [&](const std::string& name) {
+        for (int frame = 0; frame < 24; ++frame) {
+            Host().Wait(250);
+            Shot(name + "-" + std::to_string(frame));
+        }
+    };
+    film("melee");
     std::string heard;
     for (const char* button : {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"}) {
         // Past the shared cooldown of the last click.
-        Host().Wait(9500);
+        Host().Wait(3500);
         ASSERT_FALSE(Player().ActiveAbility());
         ClickOn(button);
         EXPECT_TRUE(Player().ActiveAbility()) << button;
-        Host().Wait(100);
+        film(button);
         heard += Sounds();
     }
     Host().Wait(20000);
@@ -324,18 +341,20 @@ TEST_F(FightTest, SeededFightsAllReachTheirResults)
     std::mt19937 random(7);
     const auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const char* buttons[] = {"RapidFireBtn", "FireBallBtn", "GrenadeBtn", "PowerUpBtn", "ShieldBtn", "BomberBtn"};
+    // Every blow outweighs the heals of the pets, so that no fight can go on for ever.
+    const auto fighter = [&](const std::string& id) {
+        return Row(id, draw(10, 100), draw(40, 300), draw(10, 40), draw(1, 10), draw(0, 1) * 3);
+    };
     for (int fight = 0; fight < fights; ++fight) {
         const int mode = fight % 3;
         std::vector<Record> squad;
         for (int member = 0; member < draw(1, 5); ++member)
-            squad.push_back(Row(member == 0 ? "100001" : std::to_string(300 + member), draw(1, 100), draw(40, 300),
-                                draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+            squad.push_back(fighter(member == 0 ? "100001" : std::to_string(300 + member)));
         std::string script;
         if (mode == 0) {
             std::vector<Record> opponents;
             for (int member = 0; member < draw(1, 5); ++member)
-                opponents.push_back(Row(member == 0 ? "200002" : std::to_string(400 + member), draw(1, 100),
-                                        draw(40, 300), draw(5, 40), draw(1, 20), draw(0, 1) * 9));
+                opponents.push_back(fighter(member == 0 ? "200002" : std::to_string(400 + member)));
             StartFight(squad, opponents);
             Show<BattleScreen>();
             script = "BattleComplete.php";
@@ -349,8 +368,7 @@ TEST_F(FightTest, SeededFightsAllReachTheirResults)
         } else {
             std::vector<Record> bosses;
             for (int boss = 0; boss < draw(1, 3); ++boss)
-                bosses.push_back(Row(std::to_string(50 + boss), draw(1, 100), draw(40, 300), draw(5, 40), draw(1, 20),
-                                     draw(0, 1) * 9));
+                bosses.push_back(fighter(std::to_string(50 + boss)));
             StartGauntlet(squad.front(), bosses);
             Show<BattleScreen>();
             script = "GauntletComplete.php";
