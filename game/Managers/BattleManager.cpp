@@ -118,6 +118,12 @@ void BattleManager::EndResults(const Call& call)
         _mode.clear();
 }
 
+void BattleManager::AbandonFight()
+{
+    _activeCop = nullptr;
+    _mode.clear();
+}
+
 void BattleManager::GetBattleData(const std::string& attackerId, const std::string& opponentId, Callback<> ready,
                                   Callback<> failure)
 {

@@ -43,6 +43,9 @@ public:
     /// reply. A fight against the cops that is lost calls neither, but changes the screen.
     void DoBattleResults(bool didWin, Callback<const Value&> results, Callback<> failure);
 
+    /// The fight that was set up will not be fought: no mode, and no cop who would have the player jailed on leaving.
+    void AbandonFight();
+
     /// Also for an empty squad.
     bool AllDefendesDead() const;
     /// Whether this very fighter is in the player's squad.

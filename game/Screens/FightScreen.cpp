@@ -125,6 +125,7 @@ void FightScreen::update()
     if (!_isBuilt) {
         // Half built, the screen would leave the player without a way out.
         const ScreenChange::Switch back = NextScreen();
+        BattleManager::Instance().AbandonFight();
         ScreenManager::Instance().AfterTransition({this, [back] { back(); }});
         return;
     }

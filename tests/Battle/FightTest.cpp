@@ -290,6 +290,15 @@ TEST_F(FightTest, AScreenThatCannotBeBuiltReportsAndGoesBack)
     EXPECT_TRUE(Shows("OpponentsScreen"));
     EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("RaidWaves_Complete: ")));
 
+    StartCopFight();
+    BattleManager::Instance().DefenderSquad().front()->BattleMc()->destroy();
+    Show<BattleScreen>();
+    Host().Wait(1500);
+    EXPECT_TRUE(Shows("OpponentsScreen"));
+    EXPECT_FALSE(BattleManager::Instance().ActiveCop()) << "Leaving now must not jail the player.";
+    EXPECT_EQ(BattleManager::Instance().Mode(), "");
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("RaidWaves_Complete: ")));
+
     StartRaid(3, 1, 1, 10, 1, {Row("100001", 12, 900, 40, 30)});
     BattleManager::Instance().DefenderSquad().front()->BattleMc()->destroy();
     Show<RaidBattleScreen>();
