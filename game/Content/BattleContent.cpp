@@ -20,7 +20,7 @@
 namespace BosswickCom {
 namespace {
 
-constexpr std::uint32_t PAGE_SIZE = 6;
+constexpr std::uint32_t CARDS_A_PAGE = 6;
 constexpr double CARD_HEIGHT = 170;
 constexpr double PICTURE_SIZE = 100;
 constexpr double PICTURE_X = 20;
@@ -46,7 +46,7 @@ void Straddle(DisplayObject& label, double cardWidth, double y)
 BattleContent::BattleContent() : SelectionContent({2, 3, 5, 0})
 {
     SetupGallery();
-    if (OpponentsManager::Instance().OpponentsArray().size() > PAGE_SIZE)
+    if (OpponentsManager::Instance().OpponentsArray().size() > CARDS_A_PAGE)
         SetupPageIndexer();
 }
 

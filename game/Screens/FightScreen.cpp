@@ -30,7 +30,6 @@ constexpr double WALK_SECONDS = 1;
 constexpr double BAR_SECONDS = 0.5;
 constexpr double RISE = 25;
 constexpr double CREW_SECONDS = 2;
-constexpr double SHARED_COOLDOWN = 8;
 
 AnimatedMC& Body(const BattleMember& fighter)
 {
