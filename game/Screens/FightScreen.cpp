@@ -178,6 +178,9 @@ Ref<Clip> FightScreen::SetupSide(Catalogue<BattleMember>& squad, Fighters& activ
                 name->SetAutoSize(AutoSize::None);
                 // The clip's own width: a swinging tail or arm would move the name.
                 name->SetWidth(2.0 * body.HalfWidth());
+                // A long name shrinks rather than lose its end.
+                TextFieldHelper::FitTextWidth(*name, 2.0 * body.HalfWidth());
+                name->SetWidth(2.0 * body.HalfWidth());
                 name->SetPosition(body.X(), body.Y() - name->Height());
                 Shadowed(*name);
                 AddChild(*name);
