@@ -23,6 +23,18 @@ Rect PixelRect::ToRect() const
     return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width), static_cast<double>(height)};
 }
 
+PixelRect PixelRect::Union(const PixelRect& other) const
+{
+    // As for a rectangle of units, but in whole numbers: the repaints join rectangles by the thousand a frame.
+    if (other.width == 0 && other.height == 0)
+        return *this;
+    if (width == 0 && height == 0)
+        return other;
+    const auto [left, right] = std::minmax({x, Right(), other.x, other.Right()});
+    const auto [top, bottom] = std::minmax({y, Bottom(), other.y, other.Bottom()});
+    return {left, top, right - left, bottom - top};
+}
+
 PixelRect PixelRect::Intersection(const PixelRect& other) const
 {
     const int left = std::max(x, other.x);

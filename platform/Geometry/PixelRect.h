@@ -33,7 +33,7 @@ struct PixelRect
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     Rect ToRect() const;
 
-    PixelRect Union(const PixelRect& other) const { return Covering(ToRect().Union(other.ToRect())); }
+    PixelRect Union(const PixelRect& other) const;
     PixelRect Intersection(const PixelRect& other) const;
 
     bool operator==(const PixelRect&) const = default;

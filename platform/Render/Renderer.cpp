@@ -184,8 +184,12 @@ void Renderer::RecordSheet(const DrawingPtr& drawing, const Pen& pen, Marks& mar
     } else {
         variant.size = Limited(SpareResolution(bounds.width, stretch.x), SpareResolution(bounds.height, stretch.y));
         const Rect pixels = PixelRect::Of(variant.size).ToRect();
-        variant.matrix = Matrix::Mapping(bounds, pixels);
-        toSurface = Matrix::Mapping(pixels, bounds).Then(matrix);
+        // Upright, it is painted mirrored already: resampling a mirror costs several times as much as a plain
+        // enlargement or reduction.
+        const Matrix mirror =
+            matrix.IsUpright() ? Matrix::Scale(std::copysign(1, matrix.a), std::copysign(1, matrix.d)) : Matrix();
+        variant.matrix = mirror.Then(Matrix::Mapping(mirror.BoundsOf(bounds), pixels));
+        toSurface = Matrix::Mapping(pixels, mirror.BoundsOf(bounds)).Then(mirror).Then(matrix);
         place = place.Grown(1);
     }
     if (sheet.border)

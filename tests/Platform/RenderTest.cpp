@@ -216,6 +216,24 @@ TEST_F(RenderTest, AFrameKeepsItsCornersAndItsLettersWhenStretched)
     EXPECT_EQ(Ink(), plain);
 }
 
+TEST_F(RenderTest, APictureThatMovesFreelyIsMirroredInPlace)
+{
+    Restart({}, {{"Art/halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40">
+                      <rect width="50" height="40" fill="#f00"/><rect x="50" width="50" height="40" fill="#00f"/></svg>)"},
+                 {"Clips/Halves.json", R"({"children": [{"picture": "halves"}]})"}});
+    const auto halves = TheStage().AddChild(Clip::Create("Halves"));
+    halves->SetSnapping(Snapping::Never);
+    halves->SetPosition(300.25, 100.5);
+    halves->SetScaleX(-2);
+    halves->SetScaleY(1.5);
+    EXPECT_EQ(Ink(), (PixelRect{100, 100, 201, 61}));
+    EXPECT_EQ(ColorAt(110, 130), 0x0000FFU);
+    EXPECT_EQ(ColorAt(290, 130), 0xFF0000U);
+    halves->SetScaleY(-1.5);
+    EXPECT_EQ(Ink(), (PixelRect{100, 40, 201, 61}));
+    EXPECT_EQ(ColorAt(110, 70), 0x0000FFU);
+}
+
 TEST_F(RenderTest, ASnapshotIsFrozenAndStaysSharp)
 {
     const auto source = New<Sprite>();
