@@ -2,6 +2,7 @@
 
 #include "hosts/Headless/HeadlessHost.h"
 #include "platform/Core/Frames.h"
+#include "platform/Data/Json.h"
 #include "platform/Render/Renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,36 @@ void RunFrames(benchmark::State& state, Hosts::HeadlessHost& host, Change change
     };
     state.counters["pixels"] = perFrame(after.pixelsRepainted - before.pixelsRepainted);
     state.counters["surfaces"] = perFrame(after.surfacesMade - before.surfacesMade);
+}
+
+/// The account reply of a player in the middle of the game, at that level, with nine-digit amounts.
+inline std::string AccountReply(int level)
+{
+    using namespace Platform;
+    const Record account{{"id", "100001"},
+                         {"name", "Bartholomew Fur"},
+                         {"last_login", "2026-03-10 11:00:00"},
+                         {"token", "tok"},
+                         {"cat_idFK", 3},
+                         {"pet_idFK", 2},
+                         {"tutorial_complete", 1},
+                         {"goldFish", 123456789},
+                         {"purrweed", 987654321},
+                         {"cash", 555555555},
+                         {"paymentTime", "2026-03-11 12:00:00"},
+                         {"level", level},
+                         {"experiencePoints", 54000},
+                         {"health", 80},
+                         {"maxHealth", 120},
+                         {"stamina", 20},
+                         {"maxStamina", 30},
+                         {"attack", 14},
+                         {"defense", 96},
+                         {"unallocatedStats", 3},
+                         {"rank", 40},
+                         {"rank_rewards_time", "2026-03-11 00:00:00"}};
+    const Record jail{{"isInJail", 0}, {"serverTime", "2026-03-10 12:00:00"}, {"leaveTime", nullptr}, {"leaveCost", 0}};
+    return Json::Write(Record{{"Account", List{account}}, {"Jail", List{jail}}});
 }
 
 } // namespace Bench

@@ -129,37 +129,8 @@ private:
         });
     }
 
-    static std::string Account()
-    {
-        const Record account{{"id", "100001"},
-                             {"name", "Bartholomew Fur"},
-                             {"last_login", "2026-03-10 11:00:00"},
-                             {"token", "tok"},
-                             {"cat_idFK", 3},
-                             {"pet_idFK", 2},
-                             {"tutorial_complete", 1},
-                             {"goldFish", 123456789},
-                             {"purrweed", 987654321},
-                             {"cash", 555555555},
-                             {"paymentTime", "2026-03-11 12:00:00"},
-                             {"level", 24},
-                             {"experiencePoints", 54000},
-                             {"health", 80},
-                             {"maxHealth", 120},
-                             {"stamina", 20},
-                             {"maxStamina", 30},
-                             {"attack", 14},
-                             {"defense", 96},
-                             {"unallocatedStats", 3},
-                             {"rank", 40},
-                             {"rank_rewards_time", "2026-03-11 00:00:00"}};
-        const Record jail{
-            {"isInJail", 0}, {"serverTime", "2026-03-10 12:00:00"}, {"leaveTime", nullptr}, {"leaveCost", 0}};
-        return Json::Write(Record{{"Account", List{account}}, {"Jail", List{jail}}});
-    }
-
     const std::map<std::string_view, std::string> REPLIES{
-        {"texts.xml", Texts()}, {"GetGameData.php", GameData()}, {"AccountInfo.php", Account()}};
+        {"texts.xml", Texts()}, {"GetGameData.php", GameData()}, {"AccountInfo.php", Bench::AccountReply(24)}};
     std::vector<HttpNews> _news;
 };
 
