@@ -55,39 +55,20 @@ List Squad(int first)
     return squad;
 }
 
-/// A game server that answers with the account, a fight of five against five and a raid of five rats a wave.
-class BattleServer : public Http
+/// A fight of five against five.
+std::string Fight()
 {
-public:
-    void Start(int transfer, const HttpRequest& request) override
-    {
-        const std::string_view address = Url::WithoutQuery(request.url);
-        const std::string_view script = address.substr(address.rfind('/') + 1);
-        const auto reply = REPLIES.find(script);
-        _news.push_back({transfer, 1, HttpReply{200, reply == REPLIES.end() ? "{}" : reply->second}});
-    }
-    void Cancel(int) override {}
-    std::vector<HttpNews> Poll() override { return std::exchange(_news, {}); }
+    List user = Squad(100001);
+    return Json::Write(Record{{"UserBattleData", user}, {"OpponentBattleData", Squad(200001)}});
+}
 
-private:
-    static std::string Fight()
-    {
-        List user = Squad(100001);
-        return Json::Write(Record{{"UserBattleData", user}, {"OpponentBattleData", Squad(200001)}});
-    }
-
-    static std::string Raid()
-    {
-        const Record wave{{"wave", 1},    {"enemy_type", "Rat"}, {"numberOfEnemies", 5}, {"attack", 20},
-                          {"defense", 5}, {"health", 400},       {"purrweed", 10}};
-        return Json::Write(Record{{"UserBattleData", Squad(100001)}, {"RaidWaves", List{wave}}});
-    }
-
-    const std::map<std::string_view, std::string> REPLIES{{"AccountInfo.php", Bench::AccountReply(100)},
-                                                          {"SelectBattleData.php", Fight()},
-                                                          {"SelectRaidWaves.php", Raid()}};
-    std::vector<HttpNews> _news;
-};
+/// A raid of five rats a wave.
+std::string Raid()
+{
+    const Record wave{{"wave", 1},    {"enemy_type", "Rat"}, {"numberOfEnemies", 5}, {"attack", 20},
+                      {"defense", 5}, {"health", 400},       {"purrweed", 10}};
+    return Json::Write(Record{{"UserBattleData", Squad(100001)}, {"RaidWaves", List{wave}}});
+}
 
 /// A screen with nothing on it, for the one before a fight to go without taking the new squads with it.
 struct Blank : GameScreen
@@ -130,7 +111,9 @@ struct Battle
         ScreenManager::Instance().changeScene(*New<Screen>());
     }
 
-    BattleServer server;
+    Bench::CannedServer server{{{"AccountInfo.php", Bench::AccountReply(100)},
+                                {"SelectBattleData.php", Fight()},
+                                {"SelectRaidWaves.php", Raid()}}};
     Hosts::HeadlessHost host;
 };
 

@@ -3,9 +3,13 @@
 #include "hosts/Headless/HeadlessHost.h"
 #include "platform/Core/Frames.h"
 #include "platform/Data/Json.h"
+#include "platform/Host/Http.h"
+#include "platform/Net/Url.h"
 #include "platform/Render/Renderer.h"
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 namespace Bench {
 
@@ -27,6 +31,27 @@ void RunFrames(benchmark::State& state, Hosts::HeadlessHost& host, Change change
     state.counters["pixels"] = perFrame(after.pixelsRepainted - before.pixelsRepainted);
     state.counters["surfaces"] = perFrame(after.surfacesMade - before.surfacesMade);
 }
+
+/// A game server that answers each request at once with the reply that the table holds for its script, such as
+/// "AccountInfo.php", and with an empty record for any other.
+class CannedServer : public Platform::Http
+{
+public:
+    explicit CannedServer(std::map<std::string, std::string, std::less<>> replies) : _replies(std::move(replies)) {}
+
+    void Start(int transfer, const Platform::HttpRequest& request) override
+    {
+        const std::string_view address = Platform::Url::WithoutQuery(request.url);
+        const auto reply = _replies.find(address.substr(address.rfind('/') + 1));
+        _news.push_back({transfer, 1, Platform::HttpReply{200, reply == _replies.end() ? "{}" : reply->second}});
+    }
+    void Cancel(int) override {}
+    std::vector<Platform::HttpNews> Poll() override { return std::exchange(_news, {}); }
+
+private:
+    std::map<std::string, std::string, std::less<>> _replies;
+    std::vector<Platform::HttpNews> _news;
+};
 
 /// The account reply of a player in the middle of the game, at that level, with nine-digit amounts.
 inline std::string AccountReply(int level)

@@ -25,22 +25,6 @@ namespace {
 
 constexpr std::string_view SERVER = "https://game.test";
 
-/// A game server that knows only the account of a player in the middle of the game.
-class AccountServer : public Http
-{
-public:
-    void Start(int transfer, const HttpRequest& request) override
-    {
-        const bool isAccount = Url::WithoutQuery(request.url).ends_with("AccountInfo.php");
-        _news.push_back({transfer, 1, HttpReply{200, isAccount ? Bench::AccountReply(24) : "{}"}});
-    }
-    void Cancel(int) override {}
-    std::vector<HttpNews> Poll() override { return std::exchange(_news, {}); }
-
-private:
-    std::vector<HttpNews> _news;
-};
-
 /// A run with the account, seven opponents, three raids and three gauntlets, of which the last of each is locked.
 struct Selection
 {
@@ -91,7 +75,7 @@ struct Selection
         host.Window().isWatched = true;
     }
 
-    AccountServer server;
+    Bench::CannedServer server{{{"AccountInfo.php", Bench::AccountReply(24)}}};
     Hosts::HeadlessHost host;
 };
 

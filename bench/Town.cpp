@@ -28,111 +28,90 @@ namespace {
 
 constexpr std::string_view SERVER = "https://game.test";
 
-/// A game server that answers each request at once: the texts, the game data and the account of a player in the
-/// middle of the game, and an empty reply to anything else.
-class TownServer : public Http
+std::string Texts()
 {
-public:
-    void Start(int transfer, const HttpRequest& request) override
-    {
-        const std::string_view address = Url::WithoutQuery(request.url);
-        const std::string_view script = address.substr(address.rfind('/') + 1);
-        const auto reply = REPLIES.find(script);
-        _news.push_back({transfer, 1, HttpReply{200, reply == REPLIES.end() ? "{}" : reply->second}});
-    }
-    void Cancel(int) override {}
-    std::vector<HttpNews> Poll() override { return std::exchange(_news, {}); }
+    std::string file = "<root><fonts><externalfont><fontname>Comic Neue</fontname></externalfont></fonts><locale>";
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {Strings::SHOP_BTN_TEXT, "Shop"},
+        {Strings::EMPIRE_BTN_TEXT, "Empire"},
+        {Strings::FARM_BTN_TEXT, "Farm"},
+        {Strings::WORLD_BTN_TEXT, "Sell"},
+        {Strings::RAIDS_BTN_TEXT, "Raids"},
+        {Strings::GUANTLET_BTN_TEXT, "Gauntlet"},
+        {Strings::BATTLE_BTN_TEXT, "Battle"},
+        {Strings::WEAPONS_BTN_TEXT, "Weapons"},
+        {Strings::PETS_BTN_TEXT, "Pets"},
+        {Strings::REWARDS_BTN_TEXT, "Rewards"},
+        {Strings::CHECK_IN_BTN_TEXT, "Check-in"},
+        {Strings::STA_SHOP_BTN_TEXT, "Stamina"},
+        {Strings::LOTTERY_BTN_TEXT, "Lottery"},
+        {Strings::NEWS_BTN_TEXT, "News"},
+        {Strings::MAIL_BTN_TEXT, "Mail"},
+        {"LvlText", "Lvl "},
+        {"HPText", "HP"},
+        {"STAText", "STA"},
+        {"EXPText", "EXP"},
+        {"RenameBtnText", "Rename"},
+        {"StatsBtnText", "Stats"},
+        {"SquadMembersText", "Your squad"},
+        {"HarvestTimeText", "Next harvest"},
+        {"MinutesText", "min"},
+        {"SecondsText", "sec"},
+        {"RankBand", "Street Rat"},
+        {"CurrencyFormat", ""},
+        {"TimeFormatText", ""},
+        {"NotEnoughGoldfishText", "You need more goldfish for that, boss."},
+    };
+    for (const auto& [key, text] : texts)
+        file += "<textasset id=\"" + std::string(key) + "\"><content>" + std::string(text) +
+                "</content><size>18</size><color>FFFFFF</color></textasset>";
+    return file + "</locale></root>";
+}
 
-private:
-    static std::string Texts()
-    {
-        std::string file = "<root><fonts><externalfont><fontname>Comic Neue</fontname></externalfont></fonts><locale>";
-        const std::pair<std::string_view, std::string_view> texts[] = {
-            {Strings::SHOP_BTN_TEXT, "Shop"},
-            {Strings::EMPIRE_BTN_TEXT, "Empire"},
-            {Strings::FARM_BTN_TEXT, "Farm"},
-            {Strings::WORLD_BTN_TEXT, "Sell"},
-            {Strings::RAIDS_BTN_TEXT, "Raids"},
-            {Strings::GUANTLET_BTN_TEXT, "Gauntlet"},
-            {Strings::BATTLE_BTN_TEXT, "Battle"},
-            {Strings::WEAPONS_BTN_TEXT, "Weapons"},
-            {Strings::PETS_BTN_TEXT, "Pets"},
-            {Strings::REWARDS_BTN_TEXT, "Rewards"},
-            {Strings::CHECK_IN_BTN_TEXT, "Check-in"},
-            {Strings::STA_SHOP_BTN_TEXT, "Stamina"},
-            {Strings::LOTTERY_BTN_TEXT, "Lottery"},
-            {Strings::NEWS_BTN_TEXT, "News"},
-            {Strings::MAIL_BTN_TEXT, "Mail"},
-            {"LvlText", "Lvl "},
-            {"HPText", "HP"},
-            {"STAText", "STA"},
-            {"EXPText", "EXP"},
-            {"RenameBtnText", "Rename"},
-            {"StatsBtnText", "Stats"},
-            {"SquadMembersText", "Your squad"},
-            {"HarvestTimeText", "Next harvest"},
-            {"MinutesText", "min"},
-            {"SecondsText", "sec"},
-            {"RankBand", "Street Rat"},
-            {"CurrencyFormat", ""},
-            {"TimeFormatText", ""},
-            {"NotEnoughGoldfishText", "You need more goldfish for that, boss."},
-        };
-        for (const auto& [key, text] : texts)
-            file += "<textasset id=\"" + std::string(key) + "\"><content>" + std::string(text) +
-                    "</content><size>18</size><color>FFFFFF</color></textasset>";
-        return file + "</locale></root>";
-    }
-
-    static std::string GameData()
-    {
-        List cats;
-        for (int id = 1; id <= 28; ++id)
-            cats.push_back(Record{{"id", id}});
-        List levels;
-        for (int level = 1; level <= 60; ++level)
-            levels.push_back(Record{{"level", level},
-                                    {"experience", level * level * 100},
-                                    {"healthGain", 5},
-                                    {"attackGain", 1},
-                                    {"defenseGain", 1}});
-        List slots;
-        for (int slot = 1; slot <= 4; ++slot)
-            slots.push_back(Record{{"id", slot}, {"cost", slot * 25}, {"unlockLevel", slot * 5}});
-        List tools;
-        for (int tool = 1; tool <= 6; ++tool)
-            tools.push_back(Record{{"id", tool},
-                                   {"name_id", "ToolText"},
-                                   {"production_amount", tool * 10},
-                                   {"cost", tool * 400},
-                                   {"lvlUnlocked", tool * 2},
-                                   {"cooldown_cost", 5},
-                                   {"owned", 1},
-                                   {"coolDown", nullptr}});
-        return Json::Write(Record{
-            {"Cats", cats},
-            {"Levels", levels},
-            {"SquadMembersUnlockInfo", slots},
-            {"FarmTools", tools},
-            {"RankRewards", List{Record{{"id", "1"},
-                                        {"name_id", "RankBand"},
-                                        {"min_rank", 1},
-                                        {"max_rank", 100000},
-                                        {"purrweedAmt", 10},
-                                        {"goldFishAmt", 1}}}},
-            {"LotteryInfo", List{Record{{"jackpotAmt", 5000},
-                                        {"entryFee", 100},
-                                        {"drawDate", "2026-03-11"},
-                                        {"pastWinner", "Biscuit"},
-                                        {"totalEntries", 12}}}},
-            {"ServerTime", List{Record{{"Date", "2026-03-10 12:00:00"}, {"days", 31}, {"today", 10}}}},
-        });
-    }
-
-    const std::map<std::string_view, std::string> REPLIES{
-        {"texts.xml", Texts()}, {"GetGameData.php", GameData()}, {"AccountInfo.php", Bench::AccountReply(24)}};
-    std::vector<HttpNews> _news;
-};
+std::string GameData()
+{
+    List cats;
+    for (int id = 1; id <= 28; ++id)
+        cats.push_back(Record{{"id", id}});
+    List levels;
+    for (int level = 1; level <= 60; ++level)
+        levels.push_back(Record{{"level", level},
+                                {"experience", level * level * 100},
+                                {"healthGain", 5},
+                                {"attackGain", 1},
+                                {"defenseGain", 1}});
+    List slots;
+    for (int slot = 1; slot <= 4; ++slot)
+        slots.push_back(Record{{"id", slot}, {"cost", slot * 25}, {"unlockLevel", slot * 5}});
+    List tools;
+    for (int tool = 1; tool <= 6; ++tool)
+        tools.push_back(Record{{"id", tool},
+                               {"name_id", "ToolText"},
+                               {"production_amount", tool * 10},
+                               {"cost", tool * 400},
+                               {"lvlUnlocked", tool * 2},
+                               {"cooldown_cost", 5},
+                               {"owned", 1},
+                               {"coolDown", nullptr}});
+    return Json::Write(Record{
+        {"Cats", cats},
+        {"Levels", levels},
+        {"SquadMembersUnlockInfo", slots},
+        {"FarmTools", tools},
+        {"RankRewards", List{Record{{"id", "1"},
+                                    {"name_id", "RankBand"},
+                                    {"min_rank", 1},
+                                    {"max_rank", 100000},
+                                    {"purrweedAmt", 10},
+                                    {"goldFishAmt", 1}}}},
+        {"LotteryInfo", List{Record{{"jackpotAmt", 5000},
+                                    {"entryFee", 100},
+                                    {"drawDate", "2026-03-11"},
+                                    {"pastWinner", "Biscuit"},
+                                    {"totalEntries", 12}}}},
+        {"ServerTime", List{Record{{"Date", "2026-03-10 12:00:00"}, {"days", 31}, {"today", 10}}}},
+    });
+}
 
 /// A run with the texts, the game data and the account loaded, and a container for the screens.
 struct Town
@@ -156,7 +135,8 @@ struct Town
     /// The main screen, shown at once.
     void ShowMain() { ScreenManager::Instance().changeScene(*New<GamePlayingScreen>()); }
 
-    TownServer server;
+    Bench::CannedServer server{
+        {{"texts.xml", Texts()}, {"GetGameData.php", GameData()}, {"AccountInfo.php", Bench::AccountReply(24)}}};
     Hosts::HeadlessHost host;
 };
 
