@@ -42,6 +42,11 @@ std::uint32_t QuantityWindow::MostAffordable(double balance, std::uint32_t price
                              : static_cast<std::uint32_t>(most);
 }
 
+std::uint32_t QuantityWindow::MostAffordable(double balance, std::uint32_t price, std::uint32_t left)
+{
+    return price == 0 ? left : std::min(MostAffordable(balance, price), left);
+}
+
 QuantityWindow::QuantityWindow(Payload payload, std::uint32_t maximum, PayloadCallback callback, std::uint32_t initial)
     : _panel(AddPanel("QuantityScreen")), _payload(std::move(payload)), _maximum(maximum),
       _callback(std::move(callback))

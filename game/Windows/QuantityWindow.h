@@ -15,6 +15,9 @@ public:
     /// As many as the balance pays for at that price, as the maximum of a purchase: 99 of what is free, and never
     /// beyond 32 bits.
     static std::uint32_t MostAffordable(double balance, std::uint32_t price);
+    /// The same for what has a limit, such as levels or a number owned: no more than is `left`, which is also all of
+    /// what is free.
+    static std::uint32_t MostAffordable(double balance, std::uint32_t price, std::uint32_t left);
 
     /// What the entry counts as: an empty one as 1, one too long to read as the maximum.
     std::uint32_t Quantity() const;

@@ -1,0 +1,12 @@
+#include "game/Content/EmpireContent.h"
+
+namespace BosswickCom {
+
+EmpireContent::EmpireContent() {}
+
+void EmpireContent::RemoveAll()
+{
+    RemoveChildren();
+}
+
+} // namespace BosswickCom

@@ -1,0 +1,12 @@
+#include "game/Content/PetsContent.h"
+
+namespace BosswickCom {
+
+PetsContent::PetsContent() {}
+
+void PetsContent::RemoveAll()
+{
+    RemoveChildren();
+}
+
+} // namespace BosswickCom

@@ -1,0 +1,12 @@
+#include "game/Content/ShopContent.h"
+
+namespace BosswickCom {
+
+ShopContent::ShopContent() {}
+
+void ShopContent::RemoveAll()
+{
+    RemoveChildren();
+}
+
+} // namespace BosswickCom

@@ -1,0 +1,12 @@
+#include "game/Content/WeaponsContent.h"
+
+namespace BosswickCom {
+
+WeaponsContent::WeaponsContent() {}
+
+void WeaponsContent::RemoveAll()
+{
+    RemoveChildren();
+}
+
+} // namespace BosswickCom

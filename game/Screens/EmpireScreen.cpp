@@ -1,0 +1,7 @@
+#include "game/Screens/EmpireScreen.h"
+
+namespace BosswickCom {
+
+EmpireScreen::EmpireScreen() : FeatureScreen("EmpireBG") {}
+
+} // namespace BosswickCom

@@ -1,0 +1,7 @@
+#include "game/Screens/FarmScreen.h"
+
+namespace BosswickCom {
+
+FarmScreen::FarmScreen() : FeatureScreen("FarmBG") {}
+
+} // namespace BosswickCom

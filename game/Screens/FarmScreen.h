@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Screens/FeatureScreen.h"
+
+namespace BosswickCom {
+
+/// The farm tools, which make each harvest's purrweed, and a button that buys every one it can.
+class FarmScreen : public FeatureScreen
+{
+public:
+    FarmScreen();
+};
+
+} // namespace BosswickCom

@@ -1,0 +1,9 @@
+#include "game/Screens/PetsScreen.h"
+
+namespace BosswickCom {
+
+PetsScreen::PetsScreen() : FeatureScreen("OpponentScreenBG") {}
+
+void PetsScreen::update() {}
+
+} // namespace BosswickCom

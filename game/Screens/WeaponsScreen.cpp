@@ -1,0 +1,7 @@
+#include "game/Screens/WeaponsScreen.h"
+
+namespace BosswickCom {
+
+WeaponsScreen::WeaponsScreen() : FeatureScreen("WeaponsBG") {}
+
+} // namespace BosswickCom

@@ -1,0 +1,7 @@
+#include "game/Screens/WorldMapScreen.h"
+
+namespace BosswickCom {
+
+WorldMapScreen::WorldMapScreen() : FeatureScreen("WorldBG") {}
+
+} // namespace BosswickCom

@@ -1,0 +1,12 @@
+#include "game/UI/JailUI.h"
+
+namespace BosswickCom {
+
+JailUI::JailUI(Callback<>) {}
+
+void JailUI::RemoveAll()
+{
+    RemoveChildren();
+}
+
+} // namespace BosswickCom

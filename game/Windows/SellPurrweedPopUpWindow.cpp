@@ -1,0 +1,7 @@
+#include "game/Windows/SellPurrweedPopUpWindow.h"
+
+namespace BosswickCom {
+
+SellPurrweedPopUpWindow::SellPurrweedPopUpWindow(const SellPurrweedItem&) {}
+
+} // namespace BosswickCom
