@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/Interfaces/IRemovable.h"
+#include "game/Objects/SellPurrweedItem.h"
+#include "game/Windows/ConfirmWindow.h"
+#include "game/Windows/LoadingWindow.h"
+#include "game/Windows/SellPurrweedPopUpWindow.h"
+#include "platform/Clips/Clip.h"
 #include "platform/Display/Sprite.h"
 
 namespace BosswickCom {
@@ -19,6 +24,23 @@ public:
 
     void SetupWorld();
     void MapPin_Clicked(Event& event);
+
+private:
+    /// The buyer that a pin's name holds the id of. Leaves the manager's list sorted by id, the highest first.
+    static Ref<SellPurrweedItem> BuyerOf(const DisplayObject& pin);
+
+    void RemoveWorld();
+    void ResetWorld(Event& event);
+    void MapBtn_OverHandler(Event& event);
+    void MapBtn_OutHandler(Event& event);
+    void RemoveTooltip();
+
+    void Quantity_Complete(const Payload& payload);
+    void SellPurrweed(const Payload& payload);
+
+    Ref<Clip> _map;
+    Ref<SellPurrweedPopUpWindow> _tooltip;
+    Ref<LoadingWindow> _loading;
 };
 
 } // namespace BosswickCom

@@ -7,6 +7,7 @@
 #include "game/Screens/OpponentsScreen.h"
 #include "game/Screens/RaidsScreen.h"
 #include "game/Screens/ScreenChange.h"
+#include "game/Screens/WorldMapScreen.h"
 #include "game/Strings/Strings.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ constexpr BottomButtonsUI::Buttons GAME_TABLE{{
     TableRow{BottomButtonsUI::SHOP_BTN, "ShopBtn", Strings::SHOP_BTN_TEXT},
     TableRow{BottomButtonsUI::EMPIRE_BTN, "EmpireBtn", Strings::EMPIRE_BTN_TEXT},
     TableRow{BottomButtonsUI::FARM__BTN, "FarmBtn", Strings::FARM_BTN_TEXT},
-    TableRow{BottomButtonsUI::WORLD_BTN, "WorldMapBtn", Strings::WORLD_BTN_TEXT},
+    TableRow{BottomButtonsUI::WORLD_BTN, "WorldMapBtn", Strings::WORLD_BTN_TEXT,
+             &ScreenChange::RollOverTo<WorldMapScreen>},
     TableRow{BottomButtonsUI::RAIDS_BTN, "RaidsBtn", Strings::RAIDS_BTN_TEXT, &ScreenChange::RollOverTo<RaidsScreen>},
     TableRow{BottomButtonsUI::GUANTLET_BTN, "GuantletBtn", Strings::GUANTLET_BTN_TEXT,
              &ScreenChange::RollOverTo<GuantletScreen>},

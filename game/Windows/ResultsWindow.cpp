@@ -5,6 +5,7 @@
 #include "engine/Managers/EventManager/EventManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Audio/AudioConstants.h"
+#include "game/Content/SellPurrweedContent.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/EmpireManager.h"
 #include "game/Managers/LevelManager.h"
@@ -217,7 +218,8 @@ void ResultsWindow::ApplyStats(bool isLevelUpToFollow)
     AccountManager::Instance().ChangeStats(_accountStats);
     if (!isLevelUpToFollow)
         return;
-    EventManager::StaticDispatchEvent(RESET_WORLD);
+    // What depends on the level, such as the locks of the map, is built again.
+    EventManager::StaticDispatchEvent(SellPurrweedContent::RESET_WORLD);
     OpenWindow<StatsWindow>();
 }
 

@@ -12,10 +12,6 @@ namespace BosswickCom {
 class ResultsWindow : public Window
 {
 public:
-    /// Sent once the statistics of a count that passed a level are applied, so that what depends on the level is
-    /// built again.
-    static constexpr std::string_view RESET_WORLD = "RESET_WORLD";
-
     /// `accStats` is the reply's statistics block as received, or none when there is nothing to apply. `purrweed` is
     /// negative for crop sold. Continue changes to `screenSwitch` when one is given.
     ResultsWindow(Value accStats, double exp, double purrweed, double cash,

@@ -11,6 +11,9 @@ class SellPurrweedPopUpWindow : public Window
 {
 public:
     explicit SellPurrweedPopUpWindow(const SellPurrweedItem& buyer);
+
+private:
+    Ref<Clip> _panel;
 };
 
 } // namespace BosswickCom

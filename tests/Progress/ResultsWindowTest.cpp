@@ -2,6 +2,7 @@
 
 #include "engine/Managers/EventManager/EventManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
+#include "game/Content/SellPurrweedContent.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Windows/LevelUpWindow.h"
 #include "game/Windows/ResultsWindow.h"
@@ -22,8 +23,11 @@ constexpr Millis SEGMENT = 2000;
 
 struct ResultsWindowTest : ProgressFixture
 {
-    ResultsWindowTest() { EventManager::addStaticListener(ResultsWindow::RESET_WORLD, Hear("reset")); }
-    ~ResultsWindowTest() override { EventManager::removeStaticListener(ResultsWindow::RESET_WORLD, Hear("reset")); }
+    ResultsWindowTest() { EventManager::addStaticListener(SellPurrweedContent::RESET_WORLD, Hear("reset")); }
+    ~ResultsWindowTest() override
+    {
+        EventManager::removeStaticListener(SellPurrweedContent::RESET_WORLD, Hear("reset"));
+    }
 
     /// What the reply brings, as the account will be afterwards.
     static Value After(const Record& changes) { return Json::Parse(StatsBlock(changes)); }
