@@ -126,8 +126,11 @@ void CopRiskWindow::Attack_Clicked()
 Callback<> CopRiskWindow::CopBattleData_Complete()
 {
     return Callback<>::Unowned([window = Weak<CopRiskWindow>(this)] {
-        if (!window)
-            return BattleManager::Instance().AbandonFight();
+        BattleManager& battle = BattleManager::Instance();
+        if (!window) {
+            battle.AbandonFight();
+            return battle.RemoveAllSquadMembers();
+        }
         AudioManager::Instance().stopSong(AudioConstants::MOBSTER);
         if (window->_loading)
             WindowManager::Instance().RemoveWindow(*window->_loading);
