@@ -21,6 +21,7 @@
 #include "game/Managers/ScreenRequests.h"
 #include "game/Screens/CharacterSelectScreen.h"
 #include "game/Screens/GamePlayingScreen.h"
+#include "game/Screens/JailScreen.h"
 #include "game/Screens/ScreenChange.h"
 #include "game/Strings/Strings.h"
 #include "main/BuildSettings.h"
@@ -166,7 +167,8 @@ void Main::LoadManagers()
     // The screens that the model asks for. Each waits for a transition that runs, so that none is lost.
     BosswickCom::ScreenRequests::Current().showMain =
         Callback<>::Unowned([] { BosswickCom::ScreenChange::RollOverWhenFree<BosswickCom::GamePlayingScreen>(); });
-    // The jail screen is still to come: `showJail` stays empty until then, and asks for nothing.
+    BosswickCom::ScreenRequests::Current().showJail =
+        Callback<>::Unowned([] { BosswickCom::ScreenChange::RollOverWhenFree<BosswickCom::JailScreen>(); });
 }
 
 void Main::LoadSounds()
@@ -333,8 +335,12 @@ void Main::AccountFailed(AccountManager::Failure failure)
 
 void Main::ShowMainScreen()
 {
-    // A jailed player's first screen is the jail's, which is still to come: until then they start in the town too.
-    ShowFirstScreen<BosswickCom::GamePlayingScreen>(&Main::ShowMainScreen);
+    // The jail screen counts down to the leave time: a record without one cannot hold the player.
+    const std::optional<BosswickCom::Jailobject>& jail = AccountManager::Instance().Account()->Jail();
+    if (jail && jail->IsInJail() && jail->LeaveTime())
+        ShowFirstScreen<BosswickCom::JailScreen>(&Main::ShowMainScreen);
+    else
+        ShowFirstScreen<BosswickCom::GamePlayingScreen>(&Main::ShowMainScreen);
 }
 
 void Main::ShowCharacterSelection()

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/DisplayObjects/SpriteAsButton.h"
+#include "engine/Net/BaseWebRequest.h"
+#include "game/Content/ShopContent.h"
 #include "game/Screens/GameScreen.h"
+#include "game/UI/CurrencyUI.h"
+#include "game/UI/JailUI.h"
+#include "game/Windows/ConfirmWindow.h"
+#include "game/Windows/LoadingWindow.h"
 
 namespace BosswickCom {
 
@@ -13,6 +20,30 @@ public:
     JailScreen();
 
     void unload() override;
+
+private:
+    void AddHelpButton();
+    void AddBuyOutButton();
+    void AddShop();
+
+    void JailTime_Complete();
+    void BuyOut_Clicked();
+    void Confirm_BuyOut(const Payload& payload);
+    void HelpBtn_Clicked();
+
+    /// Both ways out are asked for alike, under a loading window of their own.
+    void RequestRelease(std::string_view script, const Payload& payload);
+    /// Bound to no screen: the statistics and the freedom are the player's even when the screen has gone.
+    JsonCallback LeaveJail_Complete(const Ref<LoadingWindow>& loading);
+    static FailureCallback LeaveJail_Failed(const Ref<LoadingWindow>& loading);
+
+    Ref<CurrencyUI> _currency;
+    Ref<Clip> _help;
+    Ref<JailUI> _countdown;
+    Ref<Clip> _buyOutButton;
+    Ref<SpriteAsButton> _buyOut;
+    Ref<ShopContent> _shop;
+    std::uint32_t _leaveCost = 0; ///< As the record had it when the screen was built.
 };
 
 } // namespace BosswickCom

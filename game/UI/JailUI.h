@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Managers/TimerManager/CountDownDateTimer.h"
 #include "game/Interfaces/IRemovable.h"
+#include "platform/Clips/Clip.h"
 #include "platform/Core/Callback.h"
 #include "platform/Display/Sprite.h"
 
@@ -14,6 +16,15 @@ public:
     explicit JailUI(Callback<> termOver);
 
     void RemoveAll() override;
+
+private:
+    void AddCaption();
+    void CountDownTimer_Changed();
+    void CountDownTimer_Complete();
+
+    Ref<Clip> _holder;
+    Ref<CountDownDateTimer> _countdown;
+    Callback<> _cb;
 };
 
 } // namespace BosswickCom

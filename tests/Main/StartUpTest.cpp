@@ -8,9 +8,14 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/BattleManager.h"
+#include "game/Managers/CopsManager.h"
 #include "game/Objects/Reply.h"
+#include "game/Screens/BattleScreen.h"
 #include "game/Screens/CharacterSelectScreen.h"
 #include "game/Screens/GamePlayingScreen.h"
+#include "game/Screens/JailScreen.h"
+#include "game/Windows/CopRiskWindow.h"
+#include "game/Windows/WindowManager.h"
 #include "hosts/Headless/StageView.h"
 #include "main/Main.h"
 #include "platform/Billing/BillingService.h"
@@ -103,6 +108,34 @@ TEST_F(StartUpTest, ANewPlayerMakesACharacterAndALaterStartGoesStraightToTheTown
     EXPECT_TRUE(IsShowing<GamePlayingScreen>());
     EXPECT_FALSE(ScreenManager::Instance().InTransition()) << "The first screen comes without a transition.";
     EXPECT_EQ(ScreenManager::Instance().getSceneContainer().ChildCount(), 1U) << "The loading screen has gone.";
+}
+
+TEST_F(StartUpTest, BackDuringAFightAgainstTheCopsOnAMobileDeviceJailsThePlayerWhoNextStartsInJail)
+{
+    Launch();
+    ClickOn("signInBtn");
+    Host().Wait(0);
+    CreateCharacter("Whiskers");
+
+    StartRun(true);
+    Launch();
+    ASSERT_TRUE(IsShowing<GamePlayingScreen>());
+    BosswickCom::WindowManager::Instance().CreateWindow(
+        *New<BosswickCom::CopRiskWindow>(BosswickCom::CopsManager::Instance().Cops().front(), 10));
+    Host().Wait(600);
+    ClickOn("attackBtn");
+    Host().Wait(1500);
+    ASSERT_TRUE(IsShowing<BosswickCom::BattleScreen>());
+    Host().Send(Input::KeyDown{Key::Back});
+    EXPECT_TRUE(Application::Current().HasExited());
+    Host().Wait(0);
+
+    StartRun();
+    Launch();
+    EXPECT_TRUE(IsShowing<BosswickCom::JailScreen>());
+    EXPECT_FALSE(ScreenManager::Instance().InTransition()) << "The first screen comes without a transition.";
+    ASSERT_TRUE(AccountManager::Instance().Account()->Jail());
+    EXPECT_TRUE(AccountManager::Instance().Account()->Jail()->LeaveTime());
 }
 
 TEST_F(StartUpTest, TheSoundSettingsOutliveTheRun)
@@ -323,30 +356,36 @@ TEST_F(CannedStartUpTest, EachLaterStepThatFailsIsRunAgainAfterTheCountdown)
     EXPECT_TRUE(IsShowing<BosswickCom::CharacterSelectScreen>());
 }
 
-std::string Jailed(std::string reply)
+/// The account reply, in jail with that leave time, or none.
+std::string Jailed(std::string reply, std::string_view leaveTime)
 {
-    const std::string free = R"("isInJail":0)";
-    const auto at = reply.find(free);
-    if (at == std::string::npos)
-        throw Error("The account has no jail row.");
-    return reply.replace(at, free.size(), R"("isInJail":1)");
+    for (const auto& [free, jailed] : {std::pair<std::string, std::string>{R"("isInJail":0)", R"("isInJail":1)"},
+                                       {R"("leaveTime":null)", R"("leaveTime":)" + std::string(leaveTime)}}) {
+        const auto at = reply.find(free);
+        if (at == std::string::npos)
+            throw Error("The account has no jail row.");
+        reply.replace(at, free.size(), jailed);
+    }
+    return reply;
 }
 
-TEST_F(CannedStartUpTest, AnAccountLeadsToTheTownAndNoneToCharacterSelection)
+TEST_F(CannedStartUpTest, AnAccountLeadsToTheTownOrTheJailAndNoneToCharacterSelection)
 {
-    const std::pair<std::string, bool> cases[] = {
-        {AccountReply(), true},
-        {R"({"Account": null})", false},
-        // The jail's own screen takes the town's place once there is one.
-        {Jailed(AccountReply()), true},
+    const std::pair<std::string, std::string_view> cases[] = {
+        {AccountReply(), "GamePlayingScreen"},
+        {R"({"Account": null})", "CharacterSelectScreen"},
+        {Jailed(AccountReply(), R"("2026-05-07 12:30:00")"), "JailScreen"},
+        // The jail screen counts down to a leave time: without one, the town.
+        {Jailed(AccountReply(), "null"), "GamePlayingScreen"},
     };
-    for (const auto& [reply, isInTown] : cases) {
+    for (const auto& [reply, screen] : cases) {
         Launch();
         LoadUpToTheAccount();
         EXPECT_EQ(LoadingText(), "Loading the town");
         Answer("AccountInfo.php", reply);
-        EXPECT_EQ(IsShowing<GamePlayingScreen>(), isInTown) << reply;
-        EXPECT_EQ(IsShowing<BosswickCom::CharacterSelectScreen>(), !isInTown) << reply;
+        const auto* shown = dynamic_cast<const DisplayObject*>(ScreenManager::Instance().CurrentScene());
+        ASSERT_TRUE(shown) << reply;
+        EXPECT_EQ(shown->ClassName(), screen) << reply;
         EXPECT_FALSE(ShowsLoading());
         EXPECT_FALSE(ScreenManager::Instance().InTransition());
     }

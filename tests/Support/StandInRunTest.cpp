@@ -23,7 +23,7 @@ void StandInRunTest::StartStandIn()
 {
     _standIn.reset();
     _standIn.emplace(StandIn::Settings{.dataDir = _folder->Path(),
-                                       .clock = [] { return Hosts::HeadlessHost::START_DATE / 1000; },
+                                       .clock = [this] { return _standInNow.load() / 1000; },
                                        .log =
                                            [this](const std::string& line) {
                                                const std::scoped_lock lock(_logGuard);

@@ -5,6 +5,7 @@
 #include "hosts/Headless/TemporaryFolder.h"
 #include "standin/Server.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Tests {
@@ -25,6 +26,9 @@ protected:
     /// The same, signed in to the social network: in one click the first time, and later with the kept sign-in.
     void SignIn(bool isMobile = false);
 
+    /// The stand-in's clock stands still, at the start of a run, until the test moves it on.
+    void AdvanceStandIn(Platform::Millis span) { _standInNow += span; }
+
     std::string Address() const { return _standIn->Address(); }
     const std::filesystem::path& DataDir() const { return _folder->Path(); }
 
@@ -37,6 +41,7 @@ private:
     void StartStandIn();
 
     std::optional<Hosts::TemporaryFolder> _folder;
+    std::atomic<Platform::Millis> _standInNow = Hosts::HeadlessHost::START_DATE;
     std::optional<StandIn::Server> _standIn;
     std::mutex _logGuard;
     std::vector<std::string> _standInLog;
