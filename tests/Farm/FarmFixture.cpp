@@ -10,6 +10,7 @@
 #include "game/Managers/ServerTimeManager.h"
 #include "game/Screens/GameScreen.h"
 #include "hosts/Headless/StageView.h"
+#include "platform/Clips/Clip.h"
 #include "platform/Data/Json.h"
 #include "platform/Text/TextField.h"
 
@@ -19,9 +20,8 @@ using namespace BosswickCom;
 
 namespace {
 
-constexpr std::string_view NAMES[] = {"TrowelText", "ShearsText", "WateringCanText", "ShovelText",
-                                      "RakeText",   "SickleText", "WheelbarrowText", "TractorText",
-                                      "ExcavatorText"};
+constexpr std::string_view NAMES[] = {"TrowelText", "ShearsText",      "WateringCanText", "ShovelText",   "RakeText",
+                                      "SickleText", "WheelbarrowText", "TractorText",     "ExcavatorText"};
 
 /// A screen that is not the farm.
 struct Elsewhere : GameScreen
@@ -122,7 +122,7 @@ void FarmFixture::ClickTool(std::string_view button, int tool)
         if (!found)
             break;
         if (found->ID() == std::to_string(tool) && !found->Children().empty() &&
-            found->ChildAt(0).ClassName() == button)
+            (found->ChildAt(0).ClassName() == button || found->ChildAt(0).Name() == button))
             return ClickOn(target);
     }
     FAIL() << "No " << button << " for tool " << tool;
@@ -148,11 +148,32 @@ std::vector<std::string> FarmFixture::Cards()
     return ids;
 }
 
-std::vector<std::string> FarmFixture::Countdown()
+Sprite& FarmFixture::Card(int tool)
 {
+    const auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    const Ref<GalleryItem> item = gallery.GetGalleryItem(std::to_string(tool));
+    if (!item)
+        throw Error("Tool " + std::to_string(tool) + " shows no card.");
+    return Cast<Sprite>(item->DisObject());
+}
+
+Clip* FarmFixture::Overlay(int tool)
+{
+    for (const Ref<DisplayObject>& child : Card(tool).Children())
+        if (child->ClassName() == "CooldownMC")
+            return &Cast<Clip>(*child);
+    return nullptr;
+}
+
+std::vector<std::string> FarmFixture::Countdown(int tool)
+{
+    const Clip* overlay = Overlay(tool);
+    if (!overlay)
+        throw Error("Tool " + std::to_string(tool) + " is not cooling down.");
+    const auto& time = overlay->Child<Clip>("timeHolder");
     std::vector<std::string> numbers;
     for (const char* field : {"daysTf", "hoursTf", "minutesTf", "secondsTf"})
-        numbers.push_back(Shown(field));
+        numbers.push_back(time.Field(field).Text());
     return numbers;
 }
 

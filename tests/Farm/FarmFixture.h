@@ -27,7 +27,7 @@ protected:
     /// Leaves the farm for a plain screen, as a change of screen does.
     void LeaveFarm();
 
-    /// Clicks the button of that class whose id is the tool's.
+    /// Clicks the button of that class or name whose id is the tool's.
     void ClickTool(std::string_view button, int tool);
     void Buy(int tool) { ClickTool("BuyBtnCash", tool); }
 
@@ -36,8 +36,12 @@ protected:
     static bool IsLoading();
     /// The ids of the cards shown, in order.
     static std::vector<std::string> Cards();
-    /// The four numbers of the first countdown shown, days first.
-    static std::vector<std::string> Countdown();
+    /// The card of the tool, on the page shown.
+    static Platform::Sprite& Card(int tool);
+    /// The cooldown overlay over the tool's card; none when it has none.
+    static Platform::Clip* Overlay(int tool);
+    /// The four numbers of the countdown over the tool's card, days first.
+    static std::vector<std::string> Countdown(int tool);
 };
 
 } // namespace Tests
