@@ -259,4 +259,29 @@ TEST_F(FarmContentTest, RepliesAfterTheFarmHasGoneChangeOnlyTheModel)
     EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
+TEST_F(FarmContentTest, ARichFarmKeepsLongNamesAndNineDigitAmountsInsideItsCards)
+{
+    LoadAccount({{"level", 40}, {"cash", 987654321}, {"goldFish", 123456789}, {"purrweed", 555555555}});
+    std::vector<Record> tools;
+    for (int id = 1; id <= 16; ++id)
+        tools.push_back(ToolRow(id, {{"owned", 999999999 - id}, {"production_amount", 123456789}}));
+    tools[0].Set("name_id", "LongNameText");
+    tools[0].Set("cost", 987654321);
+    tools[1].Set("coolDown", "2026-05-09 15:42:07");
+    tools[1].Set("cooldown_cost", 999999999);
+    tools[5].Set("coolDown", "2026-05-07 12:03:20");
+    tools[7].Set("lvlUnlocked", 41);
+    SetTools(tools);
+    OpenFarm();
+    Shot("farm-rich-player");
+
+    for (const std::string& id : Cards()) {
+        const Sprite& card = Card(std::stoi(id));
+        const Rect frame = card.OwnBounds();
+        for (const Ref<DisplayObject>& part : card.Children())
+            EXPECT_EQ(frame.Union(part->Bounds()), frame) << "On card " << id << ": " << part->ClassName();
+    }
+    EXPECT_THAT(Countdown(2), ElementsAre("2", "3", "42", "06"));
+}
+
 } // namespace

@@ -54,7 +54,8 @@ FarmFixture::FarmFixture()
                {"NotEnoughGoldfishText", "Short of goldfish."},
                {"LoadingText", "Loading"},
                {"ConfirmText", "Confirm"},
-               {"SweetText", "Sweet!"}});
+               {"SweetText", "Sweet!"},
+               {"LongNameText", "Combine Reapers"}});
     LoadAccount();
     ServerTimeManager::Instance().SetServerTime(
         Platform::Json::Parse(R"([{"Date": "2026-05-07 12:00:00", "days": 31, "today": 7}])"));
@@ -112,69 +113,6 @@ void FarmFixture::LeaveFarm()
 {
     ScreenManager::Instance().changeScene(*New<Elsewhere>());
     Host().Wait(0);
-}
-
-void FarmFixture::ClickTool(std::string_view button, int tool)
-{
-    for (int nth = 1; nth < 40; ++nth) {
-        const std::string target = "SpriteAsButton#" + std::to_string(nth);
-        const auto* found = dynamic_cast<SpriteAsButton*>(Hosts::StageView().Find(target));
-        if (!found)
-            break;
-        if (found->ID() == std::to_string(tool) && !found->Children().empty() &&
-            (found->ChildAt(0).ClassName() == button || found->ChildAt(0).Name() == button))
-            return ClickOn(target);
-    }
-    FAIL() << "No " << button << " for tool " << tool;
-}
-
-std::string FarmFixture::Shown(std::string_view target)
-{
-    return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
-}
-
-bool FarmFixture::IsLoading()
-{
-    return Hosts::StageView().Find("LoadingWindow") != nullptr;
-}
-
-std::vector<std::string> FarmFixture::Cards()
-{
-    std::vector<std::string> ids;
-    const auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
-    const auto shown = gallery.CurrentPageObjects();
-    for (auto item = shown.rbegin(); item != shown.rend(); ++item)
-        ids.push_back((*item)->ID());
-    return ids;
-}
-
-Sprite& FarmFixture::Card(int tool)
-{
-    const auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
-    const Ref<GalleryItem> item = gallery.GetGalleryItem(std::to_string(tool));
-    if (!item)
-        throw Error("Tool " + std::to_string(tool) + " shows no card.");
-    return Cast<Sprite>(item->DisObject());
-}
-
-Clip* FarmFixture::Overlay(int tool)
-{
-    for (const Ref<DisplayObject>& child : Card(tool).Children())
-        if (child->ClassName() == "CooldownMC")
-            return &Cast<Clip>(*child);
-    return nullptr;
-}
-
-std::vector<std::string> FarmFixture::Countdown(int tool)
-{
-    const Clip* overlay = Overlay(tool);
-    if (!overlay)
-        throw Error("Tool " + std::to_string(tool) + " is not cooling down.");
-    const auto& time = overlay->Child<Clip>("timeHolder");
-    std::vector<std::string> numbers;
-    for (const char* field : {"daysTf", "hoursTf", "minutesTf", "secondsTf"})
-        numbers.push_back(time.Field(field).Text());
-    return numbers;
 }
 
 } // namespace Tests

@@ -2,6 +2,8 @@
 
 #include "tests/Support/CannedGameTest.h"
 
+#include "FarmView.h"
+
 #include "game/Screens/FarmScreen.h"
 
 #include <string>
@@ -10,7 +12,7 @@ namespace Tests {
 
 /// The farm screen on canned replies: the player's account of `LoadAccount` (level 12, 2500.5 cash, 50 goldfish),
 /// the farm's texts, and a server clock that reads 12:00:00.500 on 7 May 2026 when the screen opens.
-class FarmFixture : public CannedGameTest
+class FarmFixture : public CannedGameTest, protected FarmView
 {
 protected:
     FarmFixture();
@@ -27,21 +29,8 @@ protected:
     /// Leaves the farm for a plain screen, as a change of screen does.
     void LeaveFarm();
 
-    /// Clicks the button of that class or name whose id is the tool's.
-    void ClickTool(std::string_view button, int tool);
+    void ClickTool(std::string_view button, int tool) { ClickOn(FarmView::ToolButton(button, tool)); }
     void Buy(int tool) { ClickTool("BuyBtnCash", tool); }
-
-    /// What the text field that a player finds by that target holds.
-    static std::string Shown(std::string_view target);
-    static bool IsLoading();
-    /// The ids of the cards shown, in order.
-    static std::vector<std::string> Cards();
-    /// The card of the tool, on the page shown.
-    static Platform::Sprite& Card(int tool);
-    /// The cooldown overlay over the tool's card; none when it has none.
-    static Platform::Clip* Overlay(int tool);
-    /// The four numbers of the countdown over the tool's card, days first.
-    static std::vector<std::string> Countdown(int tool);
 };
 
 } // namespace Tests
