@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Content/FarmContent.h"
 #include "game/Screens/FeatureScreen.h"
 
 namespace BosswickCom {
@@ -9,6 +10,12 @@ class FarmScreen : public FeatureScreen
 {
 public:
     FarmScreen();
+
+private:
+    void AddBuyAllButton();
+    void BuyAllBtn_Clicked();
+
+    Ref<FarmContent> _content;
 };
 
 } // namespace BosswickCom

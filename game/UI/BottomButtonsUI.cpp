@@ -3,6 +3,7 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/FarmManager.h"
+#include "game/Screens/FarmScreen.h"
 #include "game/Screens/GuantletScreen.h"
 #include "game/Screens/OpponentsScreen.h"
 #include "game/Screens/RaidsScreen.h"
@@ -24,7 +25,7 @@ using TableRow = BarButton<BottomButtonsUI::Opens>;
 constexpr BottomButtonsUI::Buttons GAME_TABLE{{
     TableRow{BottomButtonsUI::SHOP_BTN, "ShopBtn", Strings::SHOP_BTN_TEXT},
     TableRow{BottomButtonsUI::EMPIRE_BTN, "EmpireBtn", Strings::EMPIRE_BTN_TEXT},
-    TableRow{BottomButtonsUI::FARM__BTN, "FarmBtn", Strings::FARM_BTN_TEXT},
+    TableRow{BottomButtonsUI::FARM__BTN, "FarmBtn", Strings::FARM_BTN_TEXT, &ScreenChange::RollOverTo<FarmScreen>},
     TableRow{BottomButtonsUI::WORLD_BTN, "WorldMapBtn", Strings::WORLD_BTN_TEXT,
              &ScreenChange::RollOverTo<WorldMapScreen>},
     TableRow{BottomButtonsUI::RAIDS_BTN, "RaidsBtn", Strings::RAIDS_BTN_TEXT, &ScreenChange::RollOverTo<RaidsScreen>},

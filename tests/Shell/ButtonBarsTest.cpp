@@ -287,7 +287,7 @@ TEST_F(ButtonBarsTest, MarksShowWhatWaitsWhenTheBarsAreBuilt)
             leftMarks.push_back({mail.X() + 62, mail.Y() + 22, 20, 50});
         }
         EXPECT_EQ(Marks(*left), leftMarks);
-        const double farmRight = bottom->Child(BottomButtonsUI::FARM__BTN).X() + 72;
+        const double farmRight = Hosts::StageView().Find(BottomButtonsUI::FARM__BTN)->BoundsIn(*bottom).x + 72;
         const std::vector<Rect> farmMarks{{farmRight - 10, 0, 10, 25}};
         EXPECT_EQ(Marks(*bottom), test.farm ? farmMarks : std::vector<Rect>{});
         left->RemoveAll();
