@@ -42,7 +42,7 @@ struct FarmInTownTest : TownFixture, FarmView
     }
 };
 
-TEST_F(FarmInTownTest, ANewPlayerBuysAllRushesTheCooldownForGoldfishAndBuysOneMore)
+TEST_F(FarmInTownTest, ANewPlayerBuysAllRushesTheCooldownForGoldfishBuysOneMoreAndWaitsItsCooldownOut)
 {
     ClickOn("FarmBtn");
     Host().Wait(1100);
@@ -73,7 +73,6 @@ TEST_F(FarmInTownTest, ANewPlayerBuysAllRushesTheCooldownForGoldfishAndBuysOneMo
     EXPECT_EQ(Overlay(1), nullptr);
     EXPECT_EQ(Currency().GoldFish(), goldfish - 5);
 
-    // The stand-in's clock stands still, so only goldfish end a cooldown here; the card is free to buy again.
     ClickOn(ToolButton("BuyBtnCash", 1));
     Settle();
     EXPECT_TRUE(Asked("UpdateFarmTools.php"));
@@ -81,6 +80,12 @@ TEST_F(FarmInTownTest, ANewPlayerBuysAllRushesTheCooldownForGoldfishAndBuysOneMo
     ASSERT_NE(Overlay(1), nullptr);
     Shot("farm-new-player-bought");
     EXPECT_EQ(Sounds(), "ButtonClick ButtonClick ConfirmBtnClicked ButtonClick");
+
+    // The cooldown waited out, on both clocks: the tick after zero tells the server, whose reply frees the card.
+    AdvanceStandIn(10 * 60'000);
+    ASSERT_TRUE(Host().WaitUntil([&] { return Overlay(1) == nullptr; }, 10 * 60'000));
+    EXPECT_TRUE(Asked("UpdateFarmToolsCooldowns.php"));
+    EXPECT_TRUE(Shows("\"Owned: 3\""));
     EXPECT_TRUE(TakeStandInLog().empty());
 }
 
