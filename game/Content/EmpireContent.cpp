@@ -21,6 +21,18 @@ constexpr double LINE_GAP = 10;
 constexpr double LINE_MARGIN = 10;
 constexpr double BUY_MARGIN = 10;
 constexpr double LOCKED_ALPHA = 0.7;
+constexpr double LOCK_MARGIN = 6;
+
+/// In the room that the lines leave, where the button would be, so that the lines stay readable.
+void Lock(Sprite& card, std::uint32_t level, const Rect& room)
+{
+    const std::size_t before = card.ChildCount();
+    const Ref<Clip> lock = LockCard(card, Text(Strings::LEVEL_UNLOCKED_TEXT).Plus(" " + std::to_string(level)));
+    if (lock->Height() > room.height - 2 * LOCK_MARGIN)
+        lock->SetScale((room.height - 2 * LOCK_MARGIN) / lock->Height());
+    for (std::size_t i = before; i < card.ChildCount(); ++i)
+        CenterIn(card.ChildAt(i), room);
+}
 
 EmpireManager& Empire()
 {
@@ -53,6 +65,7 @@ void EmpireContent::AddCards(ObjectGallery& gallery)
 Ref<Sprite> EmpireContent::Card(const EmpireItem& holding)
 {
     const auto card = New<FightCard>(CARD_WIDTH, Text(holding.Name_ID()));
+    double linesBottom = 0;
     for (const TextAsset& line :
          {Text(holding.Type_Name_ID()), Text(Strings::LVLTEXT).Plus(" " + std::to_string(holding.CurrentLevel())),
           Text(Strings::EXTRA_GAIN_TEXT).Plus("\n +" + holding.TotalProduction() + "%")}) {
@@ -60,11 +73,11 @@ Ref<Sprite> EmpireContent::Card(const EmpireItem& holding)
         format.align = Align::Center;
         const Ref<TextField> label = CardParts::Label(line.Text(), format);
         CardParts::FitCentred(*label, CARD_WIDTH - LINE_MARGIN);
-        card->AddLine(label, LINE_GAP);
+        linesBottom = card->AddLine(label, LINE_GAP)->Bounds().Bottom();
     }
 
     if (Account().Stats().Level() < holding.LevelUnlocked()) {
-        LockCard(*card, Text(Strings::LEVEL_UNLOCKED_TEXT).Plus(" " + std::to_string(holding.LevelUnlocked())));
+        Lock(*card, holding.LevelUnlocked(), {0, linesBottom, CARD_WIDTH, CARD_HEIGHT - linesBottom});
         card->SetAlpha(LOCKED_ALPHA);
     } else if (holding.CurrentLevel() < holding.MaxLevel()) {
         const Ref<Clip> buy = GoldfishButton(holding.Cost());

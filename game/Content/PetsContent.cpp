@@ -22,6 +22,7 @@ constexpr double STATS_GAP = 8;
 constexpr double STATS_LINE = 21;
 constexpr double STATS_SIZE = 18;
 constexpr double LEVEL_LOCK_ALPHA = 0.6;
+constexpr double LOCKED_STATS_ALPHA = 0.35;
 constexpr Point OWNER_LOCK_SIZE{150, CARD_SIZE.y};
 constexpr double OWNER_LOCK_ALPHA = 0.9;
 constexpr Point EQUIP_SIZE{110, 40};
@@ -86,9 +87,11 @@ Ref<Sprite> PetsContent::Card(const Pet& pet)
     SetLabel(name, title.Plus(" " + Text(Strings::LVLTEXT).Text() + " " + std::to_string(pet.Level())));
     name.SetTakesPointer(false);
     CardParts::FitCentred(name, name.Width() - NAME_MARGIN);
-    AddStatistics(*card, pet, NAME_HEIGHT + STATS_TOP);
+    Sprite& stats = AddStatistics(*card, pet, NAME_HEIGHT + STATS_TOP);
 
     if (Account().Stats().Level() < pet.LevelUnlocked()) {
+        // The lock lets the statistics show through, faintly enough that its own label reads.
+        stats.SetAlpha(LOCKED_STATS_ALPHA);
         LockCard(*card, Text(Strings::LEVEL_UNLOCKED_TEXT).Plus(" " + std::to_string(pet.LevelUnlocked())))
             ->SetAlpha(LEVEL_LOCK_ALPHA);
         card->IgnorePointer();
@@ -96,11 +99,13 @@ Ref<Sprite> PetsContent::Card(const Pet& pet)
         AddOwnedButtons(*card, pet);
     } else {
         AddUnlock(*card, pet);
+        // The name stays readable over the lock, which is as high as the card.
+        card->AddChild(*strip);
     }
     return card;
 }
 
-void PetsContent::AddStatistics(Sprite& card, const Pet& pet, double top)
+Sprite& PetsContent::AddStatistics(Sprite& card, const Pet& pet, double top)
 {
     const auto stats = New<Sprite>();
     const Ref<Clip> box = stats->AddChild(Clip::Create("ItemBackground"));
@@ -122,6 +127,7 @@ void PetsContent::AddStatistics(Sprite& card, const Pet& pet, double top)
     stats->IgnorePointer();
     card.AddChild(*stats);
     CardParts::PlaceCentred(*stats, CARD_SIZE.x, top);
+    return *stats;
 }
 
 void PetsContent::AddOwnedButtons(Sprite& card, const Pet& pet)

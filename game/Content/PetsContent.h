@@ -17,7 +17,8 @@ public:
 private:
     void AddCards(ObjectGallery& gallery) override;
     Ref<Sprite> Card(const Pet& pet);
-    void AddStatistics(Sprite& card, const Pet& pet, double top);
+    /// The picture and the three figures, centred across the card from `top` down.
+    Sprite& AddStatistics(Sprite& card, const Pet& pet, double top);
     void AddOwnedButtons(Sprite& card, const Pet& pet);
     void AddUnlock(Sprite& card, const Pet& pet);
 
