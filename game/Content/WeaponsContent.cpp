@@ -1,5 +1,6 @@
 #include "game/Content/WeaponsContent.h"
 
+#include "engine/Helpers/TextFieldHelper.h"
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/DataBaseManager/DataBaseManager.h"
 #include "game/Audio/AudioConstants.h"
@@ -82,11 +83,14 @@ Ref<Sprite> WeaponsContent::Card(const WeaponObject& weapon)
     }
     const Ref<TextField> owned =
         card->AddChild(CardParts::Label(Text(Strings::OWNED_TEXT).Plus(" " + std::to_string(weapon.AmountOwned()))));
+    TextFieldHelper::FitTextWidth(*owned, BOX_SIZE);
     owned->SetPosition(box->X(), box->Y() - owned->Height() + TextField::PADDING);
-    card->AddChild(CardParts::Label(Text(Strings::ATK_TEXT).Plus(" " + std::to_string(weapon.Attack()))))
-        ->SetPosition(STATS_X, ATK_Y);
-    card->AddChild(CardParts::Label(Text(Strings::DEF_TEXT).Plus(" " + std::to_string(weapon.Defense()))))
-        ->SetPosition(STATS_X, DEF_Y);
+    for (const auto& [line, y] : {std::pair{Text(Strings::ATK_TEXT).Plus(" " + std::to_string(weapon.Attack())), ATK_Y},
+                                  {Text(Strings::DEF_TEXT).Plus(" " + std::to_string(weapon.Defense())), DEF_Y}}) {
+        const Ref<TextField> label = card->AddChild(CardParts::Label(line));
+        TextFieldHelper::FitTextWidth(*label, width - STATS_X - MARGIN);
+        label->SetPosition(STATS_X, y);
+    }
 
     if (weapon.AmountOwned() < weapon.MaxOwned()) {
         const Ref<Clip> buy = CashButton(weapon.Cost());

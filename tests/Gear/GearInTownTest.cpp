@@ -141,6 +141,51 @@ TEST_F(GearInTownTest, ARichPlayerAtAHighLevelSeesTidyCards)
                        {"rank", 1},
                        {"rank_rewards_time", "2026-03-11 00:00:00"}};
     AccountManager::Instance().ChangeStats(Value(List{stats}));
+    // Nine-digit figures and the longest names on every card.
+    List pets;
+    List weapons;
+    for (int id = 1; id <= 8; ++id)
+        pets.push_back(Record{{"id", id},
+                              {"name_id", "NinjaGirlText"},
+                              {"attack", 123456789},
+                              {"defense", 987654321},
+                              {"heal", 123456789},
+                              {"healCooldown", 16},
+                              {"level", 123456780},
+                              {"maxLevel", 123456789},
+                              {"upgradeCost", 123456789},
+                              {"unlockCost", 987654321},
+                              {"lvlUnlocked", id == 8 ? 123456789 : 1 + id % 2 * 50},
+                              {"isUnlocked", id % 3 == 0}});
+    for (int id = 1; id <= 40; ++id)
+        weapons.push_back(Record{{"id", id},
+                                 {"name", "StealthFighterText"},
+                                 {"attack", 123456789},
+                                 {"defense", 987654321},
+                                 {"cost", 123456789},
+                                 {"lvlUnlocked", id == 40 ? 123456789 : 1},
+                                 {"owned", 123456780},
+                                 {"maxOwned", 123456789}});
+    PetsManager::Instance().ResetPets(Value(pets));
+    WeaponsManager::Instance().ResetWeapons(Value(weapons));
+    EmpireManager::Instance().ResetEmpireItems(Value(List{Record{{"id", 1},
+                                                                 {"name_id", "MilkSpeakeasyText"},
+                                                                 {"type_name_id", "MorePurrweedText"},
+                                                                 {"upgrade_cost", 987654321},
+                                                                 {"level_unlocked", 1},
+                                                                 {"currentLevel", 123456789},
+                                                                 {"max_Level", 987654321},
+                                                                 {"production_increase", 5},
+                                                                 {"total_production", "123456789"}},
+                                                          Record{{"id", 2},
+                                                                 {"name_id", "MilkSpeakeasyText"},
+                                                                 {"type_name_id", "MoreExperienceText"},
+                                                                 {"upgrade_cost", 1},
+                                                                 {"level_unlocked", 123456789},
+                                                                 {"currentLevel", 0},
+                                                                 {"max_Level", 20},
+                                                                 {"production_increase", 5},
+                                                                 {"total_production", "0"}}}));
     Enter("PetsBtn", "PetsScreen");
     Shot("pets-rich");
     ClickOn("nextPage");
@@ -150,6 +195,7 @@ TEST_F(GearInTownTest, ARichPlayerAtAHighLevelSeesTidyCards)
     Shot("weapons-rich");
     for (int page = 2; page <= 7; ++page)
         ClickOn("nextPage");
+    EXPECT_TRUE(Shows("\"Level 123456789\""));
     Shot("weapons-rich-7");
     Leave();
     Enter("EmpireBtn", "EmpireScreen");
