@@ -1,17 +1,28 @@
 #pragma once
 
-#include "game/Interfaces/IRemovable.h"
-#include "platform/Display/Sprite.h"
+#include "game/Content/PurchaseContent.h"
+#include "game/Objects/EmpireItem.h"
+#include "game/Windows/ConfirmWindow.h"
 
 namespace BosswickCom {
 
-/// The holdings of the empire, four cards, each raised by levels bought for goldfish.
-class EmpireContent : public Sprite, public IRemovable
+/// The holdings of the empire, four cards, each raised by levels bought for goldfish. A purchase shows no loading
+/// window; each reply builds the cards again.
+class EmpireContent : public PurchaseContent
 {
 public:
     EmpireContent();
 
     void RemoveAll() override;
+
+private:
+    void AddCards(ObjectGallery& gallery) override;
+    Ref<Sprite> Card(const EmpireItem& holding);
+
+    void BuyBtn_Clicked(Event& click);
+    void Quantity_Complete(const Payload& payload);
+    void Confirm_Upgrade(const Payload& payload);
+    void Update_Complete();
 };
 
 } // namespace BosswickCom

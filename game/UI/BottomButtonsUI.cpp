@@ -3,11 +3,14 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/FarmManager.h"
+#include "game/Screens/EmpireScreen.h"
 #include "game/Screens/FarmScreen.h"
 #include "game/Screens/GuantletScreen.h"
 #include "game/Screens/OpponentsScreen.h"
+#include "game/Screens/PetsScreen.h"
 #include "game/Screens/RaidsScreen.h"
 #include "game/Screens/ScreenChange.h"
+#include "game/Screens/WeaponsScreen.h"
 #include "game/Screens/WorldMapScreen.h"
 #include "game/Strings/Strings.h"
 
@@ -24,7 +27,8 @@ using TableRow = BarButton<BottomButtonsUI::Opens>;
 // Each screen fills in its row as it comes.
 constexpr BottomButtonsUI::Buttons GAME_TABLE{{
     TableRow{BottomButtonsUI::SHOP_BTN, "ShopBtn", Strings::SHOP_BTN_TEXT},
-    TableRow{BottomButtonsUI::EMPIRE_BTN, "EmpireBtn", Strings::EMPIRE_BTN_TEXT},
+    TableRow{BottomButtonsUI::EMPIRE_BTN, "EmpireBtn", Strings::EMPIRE_BTN_TEXT,
+             &ScreenChange::RollOverTo<EmpireScreen>},
     TableRow{BottomButtonsUI::FARM__BTN, "FarmBtn", Strings::FARM_BTN_TEXT, &ScreenChange::RollOverTo<FarmScreen>},
     TableRow{BottomButtonsUI::WORLD_BTN, "WorldMapBtn", Strings::WORLD_BTN_TEXT,
              &ScreenChange::RollOverTo<WorldMapScreen>},
@@ -33,8 +37,9 @@ constexpr BottomButtonsUI::Buttons GAME_TABLE{{
              &ScreenChange::RollOverTo<GuantletScreen>},
     TableRow{BottomButtonsUI::BATTLE_BTN, "BattleBtn", Strings::BATTLE_BTN_TEXT,
              &ScreenChange::RollOverTo<OpponentsScreen>},
-    TableRow{BottomButtonsUI::WEAPONS_BTN, "WeaponsBtn", Strings::WEAPONS_BTN_TEXT},
-    TableRow{BottomButtonsUI::PETS_BTN, "PetsBtn", Strings::PETS_BTN_TEXT},
+    TableRow{BottomButtonsUI::WEAPONS_BTN, "WeaponsBtn", Strings::WEAPONS_BTN_TEXT,
+             &ScreenChange::RollOverTo<WeaponsScreen>},
+    TableRow{BottomButtonsUI::PETS_BTN, "PetsBtn", Strings::PETS_BTN_TEXT, &ScreenChange::RollOverTo<PetsScreen>},
 }};
 
 struct RunTable : Object
