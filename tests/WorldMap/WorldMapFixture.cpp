@@ -9,6 +9,8 @@
 #include "platform/Data/Json.h"
 #include "standin/Files.h"
 
+#include <tuple>
+
 namespace Tests {
 
 using namespace BosswickCom;
@@ -39,8 +41,9 @@ WorldMapFixture::WorldMapFixture()
     for (const Record& row :
          {Buyer(1, 1, 1, 0), Buyer(2, 2, 2, 100), Buyer(3, 1, 2, 40), Buyer(4, 1, 9, 100), Buyer(5, 1, 2, 100)})
         SellPurrweedManager::Instance().AddSellPurrweedItem(row);
-    for (const auto& [id, risk] : {std::pair{1, 1}, {2, 2}, {3, 2}})
-        CopsManager::Instance().AddCop(Record{{"id", id}, {"name_id", "RookieMittensText"}, {"risk_id", risk}});
+    for (const auto& [id, risk, name] :
+         {std::tuple{1, 1, "RookieMittensText"}, {2, 2, "RookieMittensText"}, {3, 2, "ChiefIronpawText"}})
+        CopsManager::Instance().AddCop(Record{{"id", id}, {"name_id", name}, {"risk_id", risk}});
 }
 
 void WorldMapFixture::LoadAllBuyers()

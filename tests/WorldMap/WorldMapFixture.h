@@ -17,7 +17,7 @@ namespace Tests {
 /// | 4 | 1 | 9, which no cop carries | 100 |
 /// | 5 | 1 | 2 | 100 |
 ///
-/// Cop 1 carries risk 1, cops 2 and 3 risk 2.
+/// Cop 1 carries risk 1, cops 2 and 3 risk 2; cop 3 alone is "Chief Ironpaw".
 class WorldMapFixture : public ProgressFixture
 {
 protected:

@@ -120,9 +120,11 @@ TEST_F(WorldMapTest, TheRollAgainstTheBuyersRiskMeetsTheCopsOrSells)
         Sell(pin);
         const bool sells = IsOpen("SellPurrweed.php");
         EXPECT_EQ(sells, std::string(outcome) == "sale");
-        if (std::string(outcome) == "cops")
+        if (std::string(outcome) == "cops") {
             EXPECT_THAT(OpenWindows(), ElementsAre("CopRiskWindow"));
-        else if (sells)
+            // Of the two cops with the buyer's risk, the later in the list comes.
+            EXPECT_TRUE(Shows("\"Chief Ironpaw\""));
+        } else if (sells)
             EXPECT_THAT(OpenWindows(), ElementsAre("LoadingWindow"));
         else
             EXPECT_THAT(OpenWindows(), IsEmpty());
