@@ -7,6 +7,7 @@
 #include "game/Screens/OpponentsScreen.h"
 #include "game/Screens/RaidsScreen.h"
 #include "game/Screens/ScreenChange.h"
+#include "game/Screens/ShopScreen.h"
 #include "game/Strings/Strings.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ using TableRow = BarButton<BottomButtonsUI::Opens>;
 
 // Each screen fills in its row as it comes.
 constexpr BottomButtonsUI::Buttons GAME_TABLE{{
-    TableRow{BottomButtonsUI::SHOP_BTN, "ShopBtn", Strings::SHOP_BTN_TEXT},
+    TableRow{BottomButtonsUI::SHOP_BTN, "ShopBtn", Strings::SHOP_BTN_TEXT, &ScreenChange::RollOverTo<ShopScreen>},
     TableRow{BottomButtonsUI::EMPIRE_BTN, "EmpireBtn", Strings::EMPIRE_BTN_TEXT},
     TableRow{BottomButtonsUI::FARM__BTN, "FarmBtn", Strings::FARM_BTN_TEXT},
     TableRow{BottomButtonsUI::WORLD_BTN, "WorldMapBtn", Strings::WORLD_BTN_TEXT},
