@@ -58,29 +58,35 @@ const std::optional<FBCurrency>& PlayerCurrency()
     return player ? player->Currency() : NONE;
 }
 
+/// Days from the start of 1970 to that day of the calendar.
+std::int64_t DaysFrom1970(int year, int month, int day)
+{
+    // Counted in eras of 400 years that begin on 1 March, so that a leap day ends its year.
+    const int shifted = year - (month <= 2 ? 1 : 0);
+    const int era = (shifted >= 0 ? shifted : shifted - 399) / 400;
+    const int yearOfEra = shifted - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return std::int64_t{era} * 146'097 + dayOfEra - 719'468;
+}
+
 /// The local date and time, as in "TueMar1012:00:00GMT+01002026", with no whitespace.
 std::string Stamp()
 {
+    // 1 January 1970 was a Thursday.
     constexpr std::array<const char*, 7> DAYS{"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
     constexpr std::array<const char*, 12> MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto two = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
     const Date now = Date::Now();
     const LocalTime local = now.Local();
-    // Days from 1970 of the local calendar's date, which 1 January 1970, a Thursday, begins.
-    const int year = local.year - (local.month <= 2 ? 1 : 0);
-    const int era = (year >= 0 ? year : year - 399) / 400;
-    const int yearOfEra = year - era * 400;
-    const int dayOfYear = (153 * (local.month + (local.month > 2 ? -3 : 9)) + 2) / 5 + local.day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const std::int64_t days = std::int64_t{era} * 146'097 + dayOfEra - 719'468;
-    const Millis asUtc =
+    const std::int64_t days = DaysFrom1970(local.year, local.month, local.day);
+    const Millis localAsUtc =
         days * 86'400'000 + ((local.hours * 60 + local.minutes) * 60 + local.seconds) * 1000 + local.milliseconds;
-    const std::int64_t offset = (asUtc - now.Time()) / 60'000;
-    const auto two = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
-    return std::string(DAYS[static_cast<std::size_t>(((days % 7) + 7) % 7)]) + MONTHS[local.month - 1] +
-           two(local.day) + two(local.hours) + ":" + two(local.minutes) + ":" + two(local.seconds) + "GMT" +
-           (offset < 0 ? "-" : "+") + two(std::abs(offset) / 60) + two(std::abs(offset) % 60) +
-           std::to_string(local.year);
+    const std::int64_t offset = (localAsUtc - now.Time()) / 60'000;
+    return std::string(DAYS[static_cast<std::size_t>((days % 7 + 7) % 7)]) + MONTHS[local.month - 1] + two(local.day) +
+           two(local.hours) + ":" + two(local.minutes) + ":" + two(local.seconds) + "GMT" + (offset < 0 ? "-" : "+") +
+           two(std::abs(offset) / 60) + two(std::abs(offset) % 60) + std::to_string(local.year);
 }
 
 /// The stamp and a chance number, without whitespace, then the pack and the rate: what the network reads back.
@@ -89,11 +95,6 @@ std::string RequestId(const std::string& packId, double exchangeRate)
     std::string stamp = Stamp() + NumberToText(Random::Next());
     std::erase_if(stamp, [](unsigned char c) { return std::isspace(c); });
     return stamp + " " + packId + " " + NumberToText(exchangeRate);
-}
-
-Ref<TextField> FieldShowing(std::string_view text, const TextAsset& style)
-{
-    return CardParts::Label(text, style.Format());
 }
 
 } // namespace
@@ -150,7 +151,7 @@ Ref<Sprite> ShopContent::PackCard(const ShopItem& pack)
 
     const Ref<Clip> icon = card->AddChild(Clip::Create("GoldFish"));
     icon->SetSize(ICON_SIZE, ICON_SIZE);
-    const Ref<TextField> count = card->AddChild(FieldShowing(amount, Text(Strings::PRICE_FORMAT)));
+    const Ref<TextField> count = card->AddChild(CardParts::Label(amount, Text(Strings::PRICE_FORMAT).Format()));
     const double left = (width - ICON_SIZE - ICON_GAP - count->Width()) / 2;
     icon->SetPosition(left, AMOUNT_MIDDLE - ICON_SIZE / 2);
     count->SetPosition(left + ICON_SIZE + ICON_GAP, AMOUNT_MIDDLE - count->Height() / 2);
