@@ -163,7 +163,6 @@ TEST_F(WebShopTest, ThePayDialogSellsThePackAndTheServerCreditsItWithARain)
     EXPECT_TRUE(network.open.empty());
     EXPECT_FALSE(Shows("LoadingWindow"));
 
-    ClickOn("\"$5.99\"");
     Pay("\"$5.99\"");
     ASSERT_TRUE(IsOpen("InsertFacebookTransaction.php"));
     EXPECT_TRUE(Shows("LoadingWindow"));
