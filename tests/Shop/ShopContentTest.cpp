@@ -12,7 +12,9 @@ using namespace BosswickCom;
 using namespace Tests;
 using testing::ElementsAre;
 
-TEST_F(ShopFixture, APriceIsJustUnderTheNextWholeAmountInThePlayersCurrency)
+using ShopContentTest = ShopFixture;
+
+TEST_F(ShopContentTest, APriceIsJustUnderTheNextWholeAmountInThePlayersCurrency)
 {
     struct Case
     {
@@ -41,7 +43,7 @@ TEST_F(ShopFixture, APriceIsJustUnderTheNextWholeAmountInThePlayersCurrency)
     }
 }
 
-TEST_F(ShopFixture, TheNineLowestPacksShowWithTheirRibbonAndSaleTag)
+TEST_F(ShopContentTest, TheNineLowestPacksShowWithTheirRibbonAndSaleTag)
 {
     std::vector<Platform::Record> packs;
     for (const int id : {12, 3, 10, 1, 7, 2, 9, 5, 11, 4, 8, 6})
@@ -63,7 +65,7 @@ TEST_F(ShopFixture, TheNineLowestPacksShowWithTheirRibbonAndSaleTag)
     EXPECT_EQ(shop->Height(), 3 * 170) << "Three rows of cards, with nothing beyond them.";
 }
 
-TEST_F(ShopFixture, GoldfishFallOneEveryTenthOfASecondAndTheRainEndsOnceWhenTheLastHasLanded)
+TEST_F(ShopContentTest, GoldfishFallOneEveryTenthOfASecondAndTheRainEndsOnceWhenTheLastHasLanded)
 {
     const auto rain = TheStage().AddChild(New<GoldfishRain>(Note("over")));
     const auto falling = [&] { return rain->ChildCount(); };
@@ -98,7 +100,7 @@ TEST_F(ShopFixture, GoldfishFallOneEveryTenthOfASecondAndTheRainEndsOnceWhenTheL
     EXPECT_EQ(Trail(), "none");
 }
 
-TEST_F(ShopFixture, OnTheDesktopWithoutAPageTheBuyButtonOpensNothing)
+TEST_F(ShopContentTest, OnTheDesktopWithoutAPageTheBuyButtonOpensNothing)
 {
     OpenShop();
     ClickOn("\"$4.99\"");
