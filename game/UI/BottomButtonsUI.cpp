@@ -10,6 +10,7 @@
 #include "game/Screens/PetsScreen.h"
 #include "game/Screens/RaidsScreen.h"
 #include "game/Screens/ScreenChange.h"
+#include "game/Screens/ShopScreen.h"
 #include "game/Screens/WeaponsScreen.h"
 #include "game/Screens/WorldMapScreen.h"
 #include "game/Strings/Strings.h"
@@ -24,9 +25,8 @@ constexpr double FARM_MARK_SCALE = 0.5;
 
 using TableRow = BarButton<BottomButtonsUI::Opens>;
 
-// Each screen fills in its row as it comes.
 constexpr BottomButtonsUI::Buttons GAME_TABLE{{
-    TableRow{BottomButtonsUI::SHOP_BTN, "ShopBtn", Strings::SHOP_BTN_TEXT},
+    TableRow{BottomButtonsUI::SHOP_BTN, "ShopBtn", Strings::SHOP_BTN_TEXT, &ScreenChange::RollOverTo<ShopScreen>},
     TableRow{BottomButtonsUI::EMPIRE_BTN, "EmpireBtn", Strings::EMPIRE_BTN_TEXT,
              &ScreenChange::RollOverTo<EmpireScreen>},
     TableRow{BottomButtonsUI::FARM__BTN, "FarmBtn", Strings::FARM_BTN_TEXT, &ScreenChange::RollOverTo<FarmScreen>},

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/Interfaces/IRemovable.h"
+#include "platform/Clips/Clip.h"
 #include "platform/Core/Callback.h"
-#include "platform/Display/Sprite.h"
+#include "platform/Core/Timer.h"
 
 namespace BosswickCom {
 
@@ -15,6 +16,17 @@ public:
 
     /// Stops every fish; `over` is not called.
     void RemoveAll() override;
+
+private:
+    void CreateGoldfish();
+    void RemoveFish(Clip& fish);
+    void StopTimer();
+
+    Callback<> _over;
+    Ref<Timer> _timer;
+    std::vector<Ref<Clip>> _fish; ///< Those falling, the first to land first.
+    double _stageWidth;
+    double _stageHeight;
 };
 
 } // namespace BosswickCom
