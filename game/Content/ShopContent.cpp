@@ -37,6 +37,8 @@ constexpr double ICON_SIZE = 44;
 constexpr double ICON_GAP = 6;
 constexpr double MARGIN = 8;
 constexpr double RAIN_Y = -200;
+/// The height of a card when there are three rows, so that the last stays on the board.
+constexpr double THREE_ROWS_CARD_HEIGHT = 140;
 /// The symbol of a dollar price, and of any price whose locale has no symbol that a player could trust.
 constexpr std::string_view DOLLAR = "$";
 
@@ -123,8 +125,13 @@ void ShopContent::SetupGallery()
     Catalogue<ShopItem>& packs = ShopManager::Instance().ShopItems();
     std::sort(packs.begin(), packs.end(), [](const auto& a, const auto& b) { return a->ID() > b->ID(); });
     _gallery = New<ObjectGallery>(ROWS, COLUMNS, SPACING_X, SPACING_Y);
-    for (auto pack = packs.rbegin(); pack != packs.rend(); ++pack)
-        _gallery->AddItem(std::to_string((*pack)->ID()), *PackCard(**pack));
+    const bool isThreeRows = packs.size() > (ROWS - 1) * COLUMNS;
+    for (auto pack = packs.rbegin(); pack != packs.rend(); ++pack) {
+        const Ref<Sprite> card = PackCard(**pack);
+        if (isThreeRows)
+            card->SetScale(THREE_ROWS_CARD_HEIGHT / card->Height());
+        _gallery->AddItem(std::to_string((*pack)->ID()), *card);
+    }
     _gallery->CreateGallery();
     AddChild(*_gallery);
 }

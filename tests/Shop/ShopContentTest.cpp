@@ -62,7 +62,7 @@ TEST_F(ShopContentTest, TheNineLowestPacksShowWithTheirRibbonAndSaleTag)
     EXPECT_FALSE(Shows("SaleTag#2"));
     EXPECT_TRUE(Shows("\"500 Goldfish\""));
     EXPECT_EQ(PriceOf(4), "$2.99");
-    EXPECT_EQ(shop->Height(), 3 * 170) << "Three rows of cards, with nothing beyond them.";
+    EXPECT_DOUBLE_EQ(shop->Height(), 3 * 140) << "Three rows of cards, short enough to stay on the board.";
 }
 
 TEST_F(ShopContentTest, GoldfishFallOneEveryTenthOfASecondAndTheRainEndsOnceWhenTheLastHasLanded)
