@@ -128,14 +128,14 @@ void BattleFrame(benchmark::State& state)
     Bench::RunFrames(state, battle.host, [](int) {});
 }
 
-/// The battle screen built and drawn for the first time. At most 150 times `StageBlend`.
+/// The battle screen built and drawn for the first time.
 void OpenBattleScreen(benchmark::State& state)
 {
     Battle battle;
     Bench::RunFrames(state, battle.host, [&](int) { battle.Open<BattleScreen>(false); });
 }
 
-/// The raid screen built and drawn for the first time. At most 150 times `StageBlend`.
+/// The raid screen built and drawn for the first time.
 void OpenRaidBattleScreen(benchmark::State& state)
 {
     Battle battle;

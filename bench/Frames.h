@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/Managers/ScreenManager/ScreenManager.h"
+#include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
+#include "game/Managers/AccountManager.h"
 #include "hosts/Headless/HeadlessHost.h"
+#include "main/GameAssets.h"
+#include "platform/Core/Configuration.h"
 #include "platform/Core/Frames.h"
 #include "platform/Data/Json.h"
 #include "platform/Host/Http.h"
@@ -81,6 +86,36 @@ inline std::string AccountReply(int level)
                          {"rank_rewards_time", "2026-03-11 00:00:00"}};
     const Record jail{{"isInJail", 0}, {"serverTime", "2026-03-10 12:00:00"}, {"leaveTime", nullptr}, {"leaveCost", 0}};
     return Json::Write(Record{{"Account", List{account}}, {"Jail", List{jail}}});
+}
+
+/// A run that has loaded the account of `AccountReply` from a server of canned replies, with a scene container that
+/// the window watches, ready for a screen.
+struct AccountRun
+{
+    explicit AccountRun(int level = 24) : server({{"AccountInfo.php", AccountReply(level)}})
+    {
+        using namespace BosswickCom;
+        Platform::Configuration::Current().serverAddress = "https://game.test";
+        SharedObjectManager::Instance().setSharedObject("PurrweedBosswick");
+        AccountManager::Instance().GetAccountInfo("100001", nullptr, nullptr);
+        host.Wait(0);
+        if (!AccountManager::Instance().Account())
+            throw Platform::Error("The account did not load.");
+        ScreenManager::setSceneContainer(*Platform::Stage::Current().AddChild(Platform::New<Platform::Sprite>()));
+        host.Window().isWatched = true;
+    }
+
+    CannedServer server;
+    Hosts::HeadlessHost host{{.assets = GameAssets(), .network = &server}};
+};
+
+/// A new screen of that kind built and drawn for the first time in each iteration, as when the player arrives on it.
+/// At most 150 times `StageBlend`.
+template <class Screen>
+void OpenScreen(benchmark::State& state, AccountRun& run)
+{
+    RunFrames(state, run.host,
+              [](int) { TidbitEngine::ScreenManager::Instance().changeScene(*Platform::New<Screen>()); });
 }
 
 } // namespace Bench

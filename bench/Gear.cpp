@@ -1,39 +1,23 @@
 #include "Frames.h"
 
-#include "engine/Managers/ScreenManager/ScreenManager.h"
-#include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
-#include "game/Managers/AccountManager.h"
 #include "game/Managers/EmpireManager.h"
 #include "game/Managers/PetsManager.h"
 #include "game/Managers/WeaponsManager.h"
 #include "game/Screens/EmpireScreen.h"
 #include "game/Screens/PetsScreen.h"
 #include "game/Screens/WeaponsScreen.h"
-#include "hosts/Headless/HeadlessHost.h"
-#include "main/GameAssets.h"
-#include "platform/Core/Configuration.h"
-
-#include <benchmark/benchmark.h>
 
 using namespace Platform;
 using namespace BosswickCom;
 
 namespace {
 
-constexpr std::string_view SERVER = "https://game.test";
-
 /// A run with the account at level 24, eight pets of which some are owned and some locked, forty weapons and three
 /// holdings.
-struct Gear
+struct Gear : Bench::AccountRun
 {
-    Gear() : host({.assets = GameAssets(), .network = &server})
+    Gear()
     {
-        Configuration::Current().serverAddress = std::string(SERVER);
-        SharedObjectManager::Instance().setSharedObject("PurrweedBosswick");
-        AccountManager::Instance().GetAccountInfo("100001", nullptr, nullptr);
-        host.Wait(0);
-        if (!AccountManager::Instance().Account())
-            throw Error("The account did not load.");
         List pets;
         for (int id = 1; id <= 8; ++id)
             pets.push_back(Record{{"id", id},
@@ -72,21 +56,15 @@ struct Gear
                                       {"production_increase", 5},
                                       {"total_production", "20"}});
         EmpireManager::Instance().ResetEmpireItems(Value(holdings));
-        ScreenManager::setSceneContainer(*Stage::Current().AddChild(New<Sprite>()));
-        host.Window().isWatched = true;
     }
-
-    Bench::CannedServer server{{{"AccountInfo.php", Bench::AccountReply(24)}}};
-    Hosts::HeadlessHost host;
 };
 
-/// A screen of the shops built and drawn for the first time, as when the player arrives from the town. At most 150
-/// times `StageBlend`.
+/// A screen of the shops built and drawn for the first time, as when the player arrives from the town.
 template <class Screen>
 void OpenGear(benchmark::State& state)
 {
     Gear run;
-    Bench::RunFrames(state, run.host, [](int) { ScreenManager::Instance().changeScene(*New<Screen>()); });
+    Bench::OpenScreen<Screen>(state, run);
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "Frames.h"
 
-#include "engine/Managers/ScreenManager/ScreenManager.h"
-#include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
-#include "game/Managers/AccountManager.h"
 #include "game/Managers/CatsManager.h"
 #include "game/Managers/GauntletManager.h"
 #include "game/Managers/OpponentsManager.h"
@@ -10,32 +7,19 @@
 #include "game/Screens/GuantletScreen.h"
 #include "game/Screens/OpponentsScreen.h"
 #include "game/Screens/RaidsScreen.h"
-#include "hosts/Headless/HeadlessHost.h"
-#include "main/GameAssets.h"
-#include "platform/Core/Configuration.h"
 #include "platform/Data/Json.h"
 #include "platform/Net/Url.h"
-
-#include <benchmark/benchmark.h>
 
 using namespace Platform;
 using namespace BosswickCom;
 
 namespace {
 
-constexpr std::string_view SERVER = "https://game.test";
-
 /// A run with the account, seven opponents, three raids and three gauntlets, of which the last of each is locked.
-struct Selection
+struct Selection : Bench::AccountRun
 {
-    Selection() : host({.assets = GameAssets(), .network = &server})
+    Selection()
     {
-        Configuration::Current().serverAddress = std::string(SERVER);
-        SharedObjectManager::Instance().setSharedObject("PurrweedBosswick");
-        AccountManager::Instance().GetAccountInfo("100001", nullptr, nullptr);
-        host.Wait(0);
-        if (!AccountManager::Instance().Account())
-            throw Error("The account did not load.");
         List opponents;
         for (int id = 1; id <= 7; ++id) {
             CatsManager::Instance().AddCat(Record{{"id", id}});
@@ -71,21 +55,15 @@ struct Selection
         }
         RaidsManager::Instance().ResetRaids(Value(raids));
         GauntletManager::Instance().ResetGauntlets(Value(gauntlets));
-        ScreenManager::setSceneContainer(*Stage::Current().AddChild(New<Sprite>()));
-        host.Window().isWatched = true;
     }
-
-    Bench::CannedServer server{{{"AccountInfo.php", Bench::AccountReply(24)}}};
-    Hosts::HeadlessHost host;
 };
 
-/// A selection screen built and drawn for the first time, as when the player arrives from the town. At most 150
-/// times `StageBlend`.
+/// A selection screen built and drawn for the first time, as when the player arrives from the town.
 template <class Screen>
 void OpenSelection(benchmark::State& state)
 {
     Selection run;
-    Bench::RunFrames(state, run.host, [](int) { ScreenManager::Instance().changeScene(*New<Screen>()); });
+    Bench::OpenScreen<Screen>(state, run);
 }
 
 } // namespace

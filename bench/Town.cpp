@@ -167,8 +167,7 @@ void WindowFadeFrame(benchmark::State& state)
     });
 }
 
-/// The main screen built and drawn for the first time, as when the player arrives in the town. At most 150 times
-/// `StageBlend`.
+/// The main screen built and drawn for the first time, as when the player arrives in the town.
 void OpenTown(benchmark::State& state)
 {
     Town town;

@@ -60,9 +60,17 @@ double EmpireManager::TotalWithExtraAmount(const std::string& id, double amount)
 
 void EmpireManager::UpdateAccountPerks(Callback<> success, const Record& payload, Callback<> failure)
 {
-    _callbacks.Store(std::move(success), std::move(failure));
-    Server().UrlRequestJSON(LinkNames::UPGRADE_ACCOUNT_PERKS, payload, {this, &EmpireManager::AccountPerks_Complete},
-                            {this, &EmpireManager::AccountPerks_Failed});
+    // The one request that the player may send again while it runs, since it shows no loading window: each reply
+    // calls back its own caller, so that every one of them is shown.
+    Server().UrlRequestJSON(LinkNames::UPGRADE_ACCOUNT_PERKS, payload,
+                            JsonCallback::Unowned([success = std::move(success)](const Value& reply) {
+                                Instance().AccountPerks_Complete(reply);
+                                success();
+                            }),
+                            FailureCallback::Unowned([failure = std::move(failure)](const std::string& error) {
+                                AccountPerks_Failed(error);
+                                failure();
+                            }));
 }
 
 void EmpireManager::AccountPerks_Complete(const Value& reply)
@@ -74,14 +82,12 @@ void EmpireManager::AccountPerks_Complete(const Value& reply)
         ResetEmpireItems(reply["EmpireItems"]);
     if (Reply::Holds(reply, "DailyRewards"))
         DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
-    _callbacks.Succeed();
 }
 
 void EmpireManager::AccountPerks_Failed(const std::string& error)
 {
     // The label names another class, and is kept as it is.
     ReportError("MiniGamesManager.MiniGameAddAttempts_Failed: ", error);
-    _callbacks.Fail();
 }
 
 } // namespace BosswickCom

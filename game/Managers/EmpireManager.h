@@ -2,7 +2,6 @@
 
 #include "game/Managers/Catalogue.h"
 #include "game/Managers/GameManager.h"
-#include "game/Managers/PendingCallbacks.h"
 #include "game/Objects/EmpireItem.h"
 
 namespace BosswickCom {
@@ -24,17 +23,17 @@ public:
     double TotalWithExtraAmount(const std::string& id, double amount) const;
 
     /// Sends the record as it is: `id`, `token`, `empireId` and `quantity`. The failure callback hears of a failed
-    /// request or a reply that cannot be read, after the report.
+    /// request or a reply that cannot be read, after the report. Unlike the other managers' requests, each of these
+    /// calls back its own caller, also when several overlap.
     void UpdateAccountPerks(Callback<> success, const Record& payload, Callback<> failure = nullptr);
 
     Catalogue<EmpireItem>& EmpireArray() { return _items; }
 
 private:
     void AccountPerks_Complete(const Value& reply);
-    void AccountPerks_Failed(const std::string& error);
+    static void AccountPerks_Failed(const std::string& error);
 
     Catalogue<EmpireItem> _items;
-    PendingCallbacks<> _callbacks;
 };
 
 } // namespace BosswickCom

@@ -34,6 +34,23 @@ TEST_F(EmpirePanelTest, TheLevelsBoughtAreCappedAndTheConfirmShowsTheLevelAndThe
     EXPECT_EQ(FindButton(BUY, "1"), nullptr) << "At its highest level.";
 }
 
+TEST_F(EmpirePanelTest, TwoPurchasesInFlightAreEachShownWhenTheirReplyComes)
+{
+    SetHoldings({Holding("1", {{"max_Level", 5}})});
+    Show<EmpireScreen>();
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        ClickButton(BUY, "1");
+        ConfirmQuantity("1");
+        ClickOn("confirmBtn");
+    }
+    for (const int level : {1, 2}) {
+        Answer("UpdateAccountPerks.php",
+               R"({"EmpireItems": )" +
+                   Rows({Holding("1", {{"currentLevel", level}, {"max_Level", 5}, {"total_production", "5"}})}) + "}");
+        EXPECT_TRUE(Shows("\"Lv. " + std::to_string(level) + "\"")) << "After the reply of purchase " << level;
+    }
+}
+
 TEST_F(EmpirePanelTest, ALockedHoldingHasNoButtonAndTooFewGoldfishOpenANotice)
 {
     ChangeStats({{"goldFish", 9}});
