@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Content/SelectionContent.h"
+#include "game/Content/GalleryContent.h"
 #include "game/Windows/ConfirmWindow.h"
 
 #include <optional>
@@ -10,11 +10,11 @@ namespace BosswickCom {
 /// A panel of fights that take attempts, which the player tops up for goldfish: the top-up button asks how many
 /// (as many as the goldfish pay for), then confirms the price, and the manager sends the purchase. Once the reply is
 /// applied, or the purchase has failed, the cards are built again.
-class AttemptsContent : public SelectionContent
+class AttemptsContent : public GalleryContent
 {
 protected:
     /// `idField` names the record in the purchase: "raidId" or "gauntletId".
-    AttemptsContent(Grid grid, std::string_view idField) : SelectionContent(grid), _idField(idField) {}
+    AttemptsContent(Grid grid, std::string_view idField) : GalleryContent(grid), _idField(idField) {}
 
     /// The price of one attempt of the fight of that id; none when the manager no longer has it.
     virtual std::optional<std::uint32_t> AttemptsCost(const std::string& id) const = 0;

@@ -43,7 +43,7 @@ void Straddle(DisplayObject& label, double cardWidth, double y)
 
 } // namespace
 
-BattleContent::BattleContent() : SelectionContent({2, 3, 5, 0})
+BattleContent::BattleContent() : GalleryContent({2, 3, 5, 0})
 {
     SetupGallery();
     if (OpponentsManager::Instance().OpponentsArray().size() > CARDS_A_PAGE)
@@ -54,7 +54,7 @@ void BattleContent::RemoveAll()
 {
     if (_pager)
         _pager->RemoveAll();
-    SelectionContent::RemoveAll();
+    GalleryContent::RemoveAll();
 }
 
 void BattleContent::ShowName(TextField& field, const std::string& name)

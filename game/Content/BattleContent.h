@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Content/SelectionContent.h"
+#include "game/Content/GalleryContent.h"
 #include "game/Objects/Opponent.h"
 #include "game/UI/Pager.h"
 
@@ -8,7 +8,7 @@ namespace BosswickCom {
 
 /// The opponents whom the server chose, six cards a page from the lowest rank number, each with its Attack button,
 /// and the pager when there are more than six. An attack takes 10 stamina; with less the stamina shop opens.
-class BattleContent : public SelectionContent
+class BattleContent : public GalleryContent
 {
 public:
     static constexpr std::uint32_t STAMINA_COST = 10;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-/// What the cards of the fights are made of.
+/// What the cards of the panels are made of.
 namespace BosswickCom::CardParts {
 
 /// A line of text as wide as it is, which lets the pointer through, with the shadow of labels.
@@ -34,18 +34,21 @@ Ref<SpriteAsButton> Wire(Sprite& card, Sprite& button, const Listener& onClick, 
 /// An arrow that bobs, pointing down at the button, 10 above it; it lets the pointer through.
 void PointAt(Sprite& card, const DisplayObject& button);
 
-/// The records in the order of their ids read as numbers, the smallest first; an id that is no number goes last. The
-/// manager's own list keeps its order.
+/// A record's id read as a number; one that is no number counts as the largest.
+template <class T>
+double NumericId(const T& record)
+{
+    const double id = Value(record.ID()).ToNumber();
+    return std::isnan(id) ? std::numeric_limits<double>::infinity() : id;
+}
+
+/// The records in the order of their ids read as numbers, the smallest first. The manager's own list keeps its order.
 template <class T>
 Catalogue<T> ByNumericId(const Catalogue<T>& records)
 {
-    const auto number = [](const T& record) {
-        const double id = Value(record.ID()).ToNumber();
-        return std::isnan(id) ? std::numeric_limits<double>::infinity() : id;
-    };
     Catalogue<T> sorted = records;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const Ref<T>& a, const Ref<T>& b) { return number(*a) < number(*b); });
+                     [](const Ref<T>& a, const Ref<T>& b) { return NumericId(*a) < NumericId(*b); });
     return sorted;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Content/CardParts.h"
-#include "game/Content/FightCard.h"
+#include "game/Content/TitledCard.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/EmpireManager.h"
 #include "game/Strings/Strings.h"
@@ -51,11 +51,6 @@ EmpireContent::EmpireContent() : PurchaseContent({1, 4, 10, 0})
     SetupGallery();
 }
 
-void EmpireContent::RemoveAll()
-{
-    PurchaseContent::RemoveAll();
-}
-
 void EmpireContent::AddCards(ObjectGallery& gallery)
 {
     for (const Ref<EmpireItem>& holding : InIdOrder(Empire().EmpireArray()))
@@ -64,7 +59,7 @@ void EmpireContent::AddCards(ObjectGallery& gallery)
 
 Ref<Sprite> EmpireContent::Card(const EmpireItem& holding)
 {
-    const auto card = New<FightCard>(CARD_WIDTH, Text(holding.Name_ID()));
+    const auto card = New<TitledCard>(CARD_WIDTH, Text(holding.Name_ID()));
     double linesBottom = 0;
     for (const TextAsset& line :
          {Text(holding.Type_Name_ID()), Text(Strings::LVLTEXT).Plus(" " + std::to_string(holding.CurrentLevel())),

@@ -13,8 +13,6 @@ class EmpireContent : public PurchaseContent
 public:
     EmpireContent();
 
-    void RemoveAll() override;
-
 private:
     void AddCards(ObjectGallery& gallery) override;
     Ref<Sprite> Card(const EmpireItem& holding);

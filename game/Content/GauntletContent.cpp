@@ -3,7 +3,7 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Content/CardParts.h"
-#include "game/Content/FightCard.h"
+#include "game/Content/TitledCard.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/GauntletManager.h"
@@ -61,7 +61,7 @@ void GauntletContent::AddCards(ObjectGallery& gallery)
 
 Ref<Sprite> GauntletContent::Card(const Gauntlet& gauntlet)
 {
-    const auto card = New<FightCard>(CARD_WIDTH, Text(Strings::GUANTLET_BTN_TEXT).Plus(" " + gauntlet.ID()));
+    const auto card = New<TitledCard>(CARD_WIDTH, Text(Strings::GUANTLET_BTN_TEXT).Plus(" " + gauntlet.ID()));
     const Ref<TextField> bosses = card->AddLine(
         CardParts::Label(Text(Strings::ENEMIES_TEXT).Plus(":" + std::to_string(gauntlet.NumberOfBosswicks()))));
     CardParts::FitCentred(*bosses, CARD_WIDTH - LINE_MARGIN);

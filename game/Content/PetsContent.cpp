@@ -65,11 +65,6 @@ PetsContent::PetsContent() : PurchaseContent({2, 2, 0, 5})
     SetupPageIndexer();
 }
 
-void PetsContent::RemoveAll()
-{
-    PurchaseContent::RemoveAll();
-}
-
 void PetsContent::AddCards(ObjectGallery& gallery)
 {
     for (const Ref<Pet>& pet : InIdOrder(Pets().Pets()))

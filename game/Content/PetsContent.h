@@ -12,8 +12,6 @@ class PetsContent : public PurchaseContent
 public:
     PetsContent();
 
-    void RemoveAll() override;
-
 private:
     void AddCards(ObjectGallery& gallery) override;
     Ref<Sprite> Card(const Pet& pet);

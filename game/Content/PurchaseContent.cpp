@@ -31,7 +31,7 @@ void PurchaseContent::RemoveAll()
 {
     if (const Ref<Pager> pager = std::exchange(_pager, nullptr))
         pager->RemoveAll();
-    SelectionContent::RemoveAll();
+    GalleryContent::RemoveAll();
 }
 
 Ref<Clip> PurchaseContent::CashButton(double price)

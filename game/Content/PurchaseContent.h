@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/Content/SelectionContent.h"
+#include "game/Content/CardParts.h"
+#include "game/Content/GalleryContent.h"
 #include "game/Managers/Catalogue.h"
 #include "game/UI/Pager.h"
 #include "platform/Data/Value.h"
@@ -20,13 +21,13 @@ namespace BosswickCom {
 ///         SetupGallery();
 ///         SetupPageIndexer();
 ///     }
-class PurchaseContent : public SelectionContent
+class PurchaseContent : public GalleryContent
 {
 public:
     void RemoveAll() override;
 
 protected:
-    explicit PurchaseContent(Grid grid) : SelectionContent(grid) {}
+    explicit PurchaseContent(Grid grid) : GalleryContent(grid) {}
 
     /// Centred under the gallery. Its page count stays as it is written now.
     void SetupPageIndexer();
@@ -37,11 +38,8 @@ protected:
     template <class T>
     static Catalogue<T> InIdOrder(Catalogue<T>& live)
     {
-        const auto number = [](const T& record) {
-            const double id = Value(record.ID()).ToNumber();
-            return std::isnan(id) ? std::numeric_limits<double>::infinity() : id;
-        };
-        std::sort(live.begin(), live.end(), [&](const Ref<T>& a, const Ref<T>& b) { return number(*a) > number(*b); });
+        std::sort(live.begin(), live.end(),
+                  [](const Ref<T>& a, const Ref<T>& b) { return CardParts::NumericId(*a) > CardParts::NumericId(*b); });
         return {live.rbegin(), live.rend()};
     }
 

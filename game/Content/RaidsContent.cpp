@@ -3,7 +3,7 @@
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Content/CardParts.h"
-#include "game/Content/FightCard.h"
+#include "game/Content/TitledCard.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/RaidsManager.h"
@@ -49,7 +49,7 @@ void RaidsContent::AddCards(ObjectGallery& gallery)
 
 Ref<Sprite> RaidsContent::Card(const Raid& raid)
 {
-    const auto card = New<FightCard>(CARD_WIDTH, Text(raid.NameID()));
+    const auto card = New<TitledCard>(CARD_WIDTH, Text(raid.NameID()));
     const std::string waves =
         " " + std::to_string(Raids().GetHighestWave(raid.ID())) + "/" + std::to_string(raid.NumberOfWaves());
     const Ref<TextField> wave = CardParts::Label(Text(Strings::WAVE_TEXT).Sized(WAVE_SIZE).Plus(waves));

@@ -41,8 +41,8 @@ std::string BuyerIdOf(const DisplayObject& pin)
     return StringHelper::RemoveNonNumericChars(pin.Name());
 }
 
-/// The cops of the buyer's risk when the draw meets them; none when the sale may go on. A hit whose risk no cop
-/// carries is still a hit.
+/// Whether the draw meets the cops of the buyer's risk, and if so which: the last in the list who carry it, or none
+/// when no cop does, which is still a hit.
 bool IsCaught(const SellPurrweedItem& buyer, Ref<Cop>& cop)
 {
     const RiskObject& risk = buyer.Risk();

@@ -3,7 +3,6 @@
 #include "game/Interfaces/IRemovable.h"
 #include "game/Objects/SellPurrweedItem.h"
 #include "game/Windows/ConfirmWindow.h"
-#include "game/Windows/LoadingWindow.h"
 #include "game/Windows/SellPurrweedPopUpWindow.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Display/Sprite.h"
@@ -40,7 +39,6 @@ private:
 
     Ref<Clip> _map;
     Ref<SellPurrweedPopUpWindow> _tooltip;
-    Ref<LoadingWindow> _loading;
 };
 
 } // namespace BosswickCom

@@ -20,7 +20,6 @@
 #include "platform/Data/Numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -60,41 +59,10 @@ const std::optional<FBCurrency>& PlayerCurrency()
     return player ? player->Currency() : NONE;
 }
 
-/// Days from the start of 1970 to that day of the calendar.
-std::int64_t DaysFrom1970(int year, int month, int day)
-{
-    // Counted in eras of 400 years that begin on 1 March, so that a leap day ends its year.
-    const int shifted = year - (month <= 2 ? 1 : 0);
-    const int era = (shifted >= 0 ? shifted : shifted - 399) / 400;
-    const int yearOfEra = shifted - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return std::int64_t{era} * 146'097 + dayOfEra - 719'468;
-}
-
-/// The local date and time, as in "TueMar1012:00:00GMT+01002026", with no whitespace.
-std::string Stamp()
-{
-    // 1 January 1970 was a Thursday.
-    constexpr std::array<const char*, 7> DAYS{"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
-    constexpr std::array<const char*, 12> MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto two = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
-    const Date now = Date::Now();
-    const LocalTime local = now.Local();
-    const std::int64_t days = DaysFrom1970(local.year, local.month, local.day);
-    const Millis localAsUtc =
-        days * 86'400'000 + ((local.hours * 60 + local.minutes) * 60 + local.seconds) * 1000 + local.milliseconds;
-    const std::int64_t offset = (localAsUtc - now.Time()) / 60'000;
-    return std::string(DAYS[static_cast<std::size_t>((days % 7 + 7) % 7)]) + MONTHS[local.month - 1] + two(local.day) +
-           two(local.hours) + ":" + two(local.minutes) + ":" + two(local.seconds) + "GMT" + (offset < 0 ? "-" : "+") +
-           two(std::abs(offset) / 60) + two(std::abs(offset) % 60) + std::to_string(local.year);
-}
-
 /// The stamp and a chance number, without whitespace, then the pack and the rate: what the network reads back.
 std::string RequestId(const std::string& packId, double exchangeRate)
 {
-    std::string stamp = Stamp() + NumberToText(Random::Next());
+    std::string stamp = Date::Now().ToText() + NumberToText(Random::Next());
     std::erase_if(stamp, [](unsigned char c) { return std::isspace(c); });
     return stamp + " " + packId + " " + NumberToText(exchangeRate);
 }
@@ -205,8 +173,6 @@ Callback<const Value&> ShopContent::FacebookPayment_Complete(std::string packId)
         Ref<LoadingWindow> loading;
         const bool sent = Guarded("Payment Error: ", [&] {
             loading = LoadingWindow::Open();
-            if (self)
-                self->_loading = loading;
             const Record transaction{{"paymentId", answer["payment_id"]}, {"amount", answer["amount"]},
                                      {"currency", answer["currency"]},    {"status", answer["status"]},
                                      {"accountId", Account().ID()},       {"itemId", packId},
@@ -232,8 +198,7 @@ void ShopContent::PlayStoreBuyBtn_Clicked(Event& event)
 
 void ShopContent::PlayStorePayment_Complete(const Purchase& purchase)
 {
-    _loading = LoadingWindow::Open();
-    SendPlayStoreTransaction(purchase, _loading);
+    SendPlayStoreTransaction(purchase, LoadingWindow::Open());
 }
 
 void ShopContent::MobilePayment_Failed(const std::string& error)

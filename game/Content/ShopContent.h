@@ -53,8 +53,7 @@ private:
     double _exchangeRate;
     Ref<ObjectGallery> _gallery;
     Ref<GoldfishRain> _rain;
-    Ref<LoadingWindow> _loading; ///< While a purchase is being told to the server.
-    Ref<PlayStoreIAB> _store;    ///< Only on a mobile device with a store.
+    Ref<PlayStoreIAB> _store; ///< Only on a mobile device with a store.
 };
 
 } // namespace BosswickCom

@@ -51,11 +51,6 @@ WeaponsContent::WeaponsContent() : PurchaseContent({2, 3, 5, 2})
     SetupPageIndexer();
 }
 
-void WeaponsContent::RemoveAll()
-{
-    PurchaseContent::RemoveAll();
-}
-
 void WeaponsContent::AddCards(ObjectGallery& gallery)
 {
     for (const Ref<WeaponObject>& weapon : InIdOrder(Weapons().Weapons()))

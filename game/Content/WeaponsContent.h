@@ -13,8 +13,6 @@ class WeaponsContent : public PurchaseContent
 public:
     WeaponsContent();
 
-    void RemoveAll() override;
-
 private:
     void AddCards(ObjectGallery& gallery) override;
     Ref<Sprite> Card(const WeaponObject& weapon);

@@ -15,6 +15,7 @@
 #include "game/Windows/NoticeWindow.h"
 #include "game/Windows/WindowManager.h"
 #include "platform/Data/Numbers.h"
+#include "platform/Tweens/Tween.h"
 
 namespace BosswickCom {
 namespace {
@@ -24,6 +25,8 @@ constexpr double COUNTDOWN_GAP = 16; ///< Under the currency bar.
 constexpr double BUY_OUT_GAP = 40;   ///< Between the countdown and the buy-out button.
 constexpr double COST_SIZE = 24;
 constexpr Color COST_COLOR = 0x000000;
+/// As long as start-up waits before it tries again.
+constexpr double RELEASE_RETRY_SECONDS = 15;
 
 BosswickAccount& Account()
 {
@@ -105,12 +108,20 @@ void JailScreen::unload()
     _currency->RemoveAll();
     _countdown->RemoveAll();
     _shop->RemoveAll();
+    Tween::KillAllOf(*this);
     GameScreen::unload();
 }
 
 void JailScreen::JailTime_Complete()
 {
-    RequestRelease(LinkNames::REMOVE_ACCOUNT_FROM_JAIL.Url(), AccountPayload());
+    RequestRelease(LinkNames::REMOVE_ACCOUNT_FROM_JAIL.Url(), AccountPayload(), {this, &JailScreen::AskAgainLater});
+}
+
+/// A release that failed, or that the server's clock found early, is asked for again: a player without the goldfish
+/// to buy out would otherwise sit at zero until the next start.
+void JailScreen::AskAgainLater()
+{
+    Tween::DelayedCall(*this, RELEASE_RETRY_SECONDS, {this, &JailScreen::JailTime_Complete});
 }
 
 /// The goldfish are counted at the click, so that those just bought in the shop below count too.
@@ -135,24 +146,24 @@ void JailScreen::HelpBtn_Clicked()
     WindowManager::Instance().CreateWindow(*New<HelpWindow>(Text(Strings::LEAVE_JAIL_HELP_TEXT)));
 }
 
-void JailScreen::RequestRelease(std::string_view script, const Payload& payload)
+void JailScreen::RequestRelease(std::string_view script, const Payload& payload, const Callback<>& stillJailed)
 {
     const Ref<LoadingWindow> loading = LoadingWindow::Open();
-    DataBaseManager::Instance().UrlRequestJSON(std::string(script), payload, LeaveJail_Complete(loading),
-                                               LeaveJail_Failed(loading));
+    DataBaseManager::Instance().UrlRequestJSON(std::string(script), payload, LeaveJail_Complete(loading, stillJailed),
+                                               LeaveJail_Failed(loading, stillJailed));
 }
 
-JsonCallback JailScreen::LeaveJail_Complete(const Ref<LoadingWindow>& loading)
+JsonCallback JailScreen::LeaveJail_Complete(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed)
 {
     return JsonCallback::Unowned(
-        [screen = Weak<JailScreen>(this), loading = Weak<LoadingWindow>(loading)](const Value& reply) {
+        [screen = Weak<JailScreen>(this), loading = Weak<LoadingWindow>(loading), stillJailed](const Value& reply) {
             // A reply without either block raises here, and so ends as a failure, having changed nothing.
             const bool isInJail = Reply::FirstRow(reply, "Jail").Flag("isInJail");
             if (loading)
                 WindowManager::Instance().RemoveWindow(*loading);
             AccountManager::Instance().ChangeStats(reply["AccountStats"]);
             if (isInJail)
-                return;
+                return stillJailed();
             // Of two releases, such as a buy-out that crossed the end of the term, only the first leads to the town.
             const bool wasJailed = Account().Jail().has_value();
             Account().Jail(std::nullopt);
@@ -161,12 +172,13 @@ JsonCallback JailScreen::LeaveJail_Complete(const Ref<LoadingWindow>& loading)
         });
 }
 
-FailureCallback JailScreen::LeaveJail_Failed(const Ref<LoadingWindow>& loading)
+FailureCallback JailScreen::LeaveJail_Failed(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed)
 {
-    return FailureCallback::Unowned([loading = Weak<LoadingWindow>(loading)](const std::string& error) {
+    return FailureCallback::Unowned([loading = Weak<LoadingWindow>(loading), stillJailed](const std::string& error) {
         if (loading)
             WindowManager::Instance().RemoveWindow(*loading);
         ReportError("LeaveJail_Failed: ", error);
+        stillJailed();
     });
 }
 

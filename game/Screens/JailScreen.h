@@ -27,15 +27,17 @@ private:
     void AddShop();
 
     void JailTime_Complete();
+    void AskAgainLater();
     void BuyOut_Clicked();
     void Confirm_BuyOut(const Payload& payload);
     void HelpBtn_Clicked();
 
-    /// Both ways out are asked for alike, under a loading window of their own.
-    void RequestRelease(std::string_view script, const Payload& payload);
+    /// Both ways out are asked for alike, under a loading window of their own. `stillJailed` hears of a failure or
+    /// of a reply that keeps the player jailed.
+    void RequestRelease(std::string_view script, const Payload& payload, const Callback<>& stillJailed = nullptr);
     /// Bound to no screen: the statistics and the freedom are the player's even when the screen has gone.
-    JsonCallback LeaveJail_Complete(const Ref<LoadingWindow>& loading);
-    static FailureCallback LeaveJail_Failed(const Ref<LoadingWindow>& loading);
+    JsonCallback LeaveJail_Complete(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed);
+    static FailureCallback LeaveJail_Failed(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed);
 
     Ref<CurrencyUI> _currency;
     Ref<Clip> _help;

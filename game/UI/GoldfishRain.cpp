@@ -43,10 +43,8 @@ void GoldfishRain::CreateGoldfish()
     _fish.push_back(fish);
 
     const Weak<Clip> falling = fish;
-    Tween::Of(*fish, FALL_SECONDS).To(Property::Y, _stageHeight).Eased(Ease::Linear).OnComplete({this, [this, falling] {
-                                                                                                     RemoveFish(
-                                                                                                         *falling);
-                                                                                                 }});
+    const auto land = [this, falling] { RemoveFish(*falling); };
+    Tween::Of(*fish, FALL_SECONDS).To(Property::Y, _stageHeight).Eased(Ease::Linear).OnComplete({this, land});
 }
 
 void GoldfishRain::RemoveFish(Clip& fish)

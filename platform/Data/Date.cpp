@@ -100,4 +100,18 @@ LocalTime Date::Local() const
             sinceMidnight % SECOND};
 }
 
+std::string Date::ToText() const
+{
+    constexpr std::array<const char*, 7> DAYS{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr std::array<const char*, 12> MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto two = [](Millis number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+    const LocalTime local = Local();
+    const Millis offset = OffsetAt(_time) / MINUTE;
+    const chrono::weekday day{chrono::sys_days(chrono::year(local.year) / local.month / local.day)};
+    return std::string(DAYS[day.c_encoding()]) + " " + MONTHS[local.month - 1] + " " + two(local.day) + " " +
+           two(local.hours) + ":" + two(local.minutes) + ":" + two(local.seconds) + " GMT" + (offset < 0 ? "-" : "+") +
+           two(std::abs(offset) / 60) + two(std::abs(offset) % 60) + " " + std::to_string(local.year);
+}
+
 } // namespace Platform

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -40,6 +41,8 @@ public:
 
     constexpr Millis Time() const { return _time; }
     LocalTime Local() const;
+    /// The local reading with its day, month and offset from GMT, as in "Tue Mar 10 12:00:00 GMT+0100 2026".
+    std::string ToText() const;
 
     constexpr Date operator+(Millis span) const { return Date(_time + span); }
     constexpr Millis operator-(Date earlier) const { return _time - earlier._time; }

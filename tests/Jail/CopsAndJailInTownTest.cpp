@@ -99,18 +99,35 @@ TEST_F(CopsAndJailInTownTest, AWonFightShowsItsResultsAndThenTheOpponents)
     EXPECT_FALSE(Account().Jail() && Account().Jail()->IsInJail());
 }
 
-TEST_F(CopsAndJailInTownTest, FleeingCostsWhatTheServerTakesAndLeavesTheTown)
+TEST_F(CopsAndJailInTownTest, FleeingCostsWhatTheServerTakesAndTheNoticeSaysHowMuch)
 {
-    const std::uint32_t purrweed = Account().Stats().Currency().Purrweed();
+    const BosswickCurrency before = Account().Stats().Currency();
     WindowManager::Instance().CreateWindow(*New<CopRiskWindow>(CopsManager::Instance().Cops().front(), 10));
     Host().Wait(600);
     ClickOn("fleeBtn");
     Host().Wait(600);
     EXPECT_FALSE(Shows("CopRiskScreen"));
-    EXPECT_TRUE(Shows("NoticeScreen"));
     Shot("flee");
-    EXPECT_LE(Account().Stats().Currency().Purrweed(), purrweed);
-    EXPECT_TRUE(Shows("GamePlayingScreen"));
+    const BosswickCurrency& after = Account().Stats().Currency();
+    const auto cash = static_cast<std::uint32_t>(before.Cash()) - static_cast<std::uint32_t>(after.Cash());
+    EXPECT_GT(cash, 0U);
+    EXPECT_TRUE(Shows("\"You gave Rookie Mittens the slip, but dropped " + std::to_string(cash) + " cash and " +
+                      std::to_string(before.Purrweed() - after.Purrweed()) + " purrweed on the way.\""));
+    EXPECT_TRUE(Shows("GamePlayingScreen")) << "No change of screen.";
+}
+
+TEST_F(CopsAndJailInTownTest, ABuyOutLeadsFromTheJailToTheTown)
+{
+    FightTheCops();
+    Weaken(BattleManager::Instance().AttackerSquad());
+    ASSERT_TRUE(WaitFor("JailScreen"));
+    Host().Wait(1000);
+    const std::uint32_t goldfish = Account().Stats().Currency().GoldFish();
+    ClickOn("BuyBtnGoldfish");
+    ClickOn("confirmBtn");
+    ASSERT_TRUE(WaitFor("GamePlayingScreen"));
+    EXPECT_FALSE(Account().Jail());
+    EXPECT_LT(Account().Stats().Currency().GoldFish(), goldfish);
 }
 
 } // namespace

@@ -54,7 +54,8 @@ TEST_F(JailScreenTest, ATermAtZeroOrAlreadyOverShowsZerosAndAsksForReleaseASecon
         EXPECT_EQ(Sent("RemoveJailedAccount.php"), (Record{{"id", "100001"}, {"token", "tok"}}));
         EXPECT_TRUE(Shows("LoadingWindow"));
 
-        // Still jailed: the screen stays at zero, and the countdown is not started again.
+        // Still jailed: the screen stays at zero, and the countdown is not started again; the release is asked for
+        // again later (below).
         Answer("RemoveJailedAccount.php", ReleaseReply(true, {{"goldFish", 51}}));
         EXPECT_FALSE(Shows("LoadingWindow"));
         EXPECT_EQ(Stats().Currency().GoldFish(), 51U);
@@ -64,6 +65,25 @@ TEST_F(JailScreenTest, ATermAtZeroOrAlreadyOverShowsZerosAndAsksForReleaseASecon
         EXPECT_THAT(Countdown(), ElementsAre("0", "0", "0", "00"));
         EXPECT_TRUE(IsJailed());
     }
+}
+
+TEST_F(JailScreenTest, AReleaseThatFailsOrFindsThePlayerStillJailedIsAskedForAgainEveryFifteenSeconds)
+{
+    Jail(0);
+    Host().Wait(1000);
+    Answer("RemoveJailedAccount.php", ReleaseReply(true, {}));
+    Host().Wait(14'500);
+    EXPECT_FALSE(IsOpen("RemoveJailedAccount.php"));
+    Host().Wait(500);
+    ASSERT_TRUE(IsOpen("RemoveJailedAccount.php"));
+    EXPECT_TRUE(Shows("LoadingWindow"));
+    Refuse("RemoveJailedAccount.php");
+    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("LeaveJail_Failed: ")));
+    EXPECT_FALSE(Shows("LoadingWindow"));
+
+    Host().Wait(15'000);
+    Answer("RemoveJailedAccount.php", ReleaseReply(false, {}));
+    EXPECT_FALSE(IsJailed());
 }
 
 TEST_F(JailScreenTest, TheBuyOutAsksForEnoughGoldfishAtTheClickAndConfirmsThePriceShownAtTheStart)

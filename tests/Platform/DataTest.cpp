@@ -155,6 +155,9 @@ TEST(Dates, AreReadAsLocalTime)
 
     for (const char* text : {"", "abc", "0000/00/00 00:00:00", "2026/02/29", "2026/01/01 24:00:00", "2026/01/01 1:2"})
         EXPECT_EQ(Date::Parse(text), std::nullopt) << text;
+
+    EXPECT_EQ(Date::FromLocal({2026, 3, 10, 9, 5, 7}).ToText(), "Tue Mar 10 09:05:07 GMT+0100 2026");
+    EXPECT_EQ(Date::FromLocal({2026, 7, 4, 23, 0, 0}).ToText(), "Sat Jul 04 23:00:00 GMT+0200 2026");
 }
 
 TEST(Dates, CrossAChangeOfDaylightSaving)

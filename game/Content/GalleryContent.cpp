@@ -1,4 +1,4 @@
-#include "game/Content/SelectionContent.h"
+#include "game/Content/GalleryContent.h"
 
 #include "engine/DisplayObjects/SpriteAsButton.h"
 #include "game/Windows/WindowManager.h"
@@ -7,7 +7,7 @@
 
 namespace BosswickCom {
 
-void SelectionContent::SetupGallery()
+void GalleryContent::SetupGallery()
 {
     const Ref<ObjectGallery> old =
         std::exchange(_gallery, New<ObjectGallery>(_grid.rows, _grid.columns, _grid.spacingX, _grid.spacingY));
@@ -27,25 +27,25 @@ void SelectionContent::SetupGallery()
     GalleryReplaced(*_gallery);
 }
 
-void SelectionContent::BeginLoading()
+void GalleryContent::BeginLoading()
 {
     CloseLoading();
     _loading = LoadingWindow::Open();
 }
 
-void SelectionContent::BeginLoading(Event& click)
+void GalleryContent::BeginLoading(Event& click)
 {
     BeginLoading();
     click.CurrentTarget<SpriteAsButton>().RemoveAllListeners();
 }
 
-void SelectionContent::CloseLoading()
+void GalleryContent::CloseLoading()
 {
     if (const Ref<LoadingWindow> loading = std::exchange(_loading, nullptr))
         WindowManager::Instance().RemoveWindow(*loading);
 }
 
-void SelectionContent::RemoveAll()
+void GalleryContent::RemoveAll()
 {
     CloseLoading();
     if (_gallery)

@@ -1,4 +1,4 @@
-#include "game/Content/FightCard.h"
+#include "game/Content/TitledCard.h"
 
 #include "engine/Helpers/TextFieldHelper.h"
 #include "game/Content/CardParts.h"
@@ -25,7 +25,7 @@ constexpr double LOCK_MARGIN = 4;
 
 } // namespace
 
-FightCard::FightCard(double width, const TextAsset& title) : _width(width)
+TitledCard::TitledCard(double width, const TextAsset& title) : _width(width)
 {
     const Ref<Clip> frame = AddChild(Clip::Create("WindowItemHolder"));
     frame->SetSize(width, HEIGHT);
@@ -37,12 +37,12 @@ FightCard::FightCard(double width, const TextAsset& title) : _width(width)
     _bottom = _titleBottom = TITLE_HEIGHT;
 }
 
-void FightCard::Place(DisplayObject& line, double gap)
+void TitledCard::Place(DisplayObject& line, double gap)
 {
     _bottom = CardParts::PlaceCentred(line, _width, _bottom + gap);
 }
 
-void FightCard::AddReward(const std::string& amount, double gap)
+void TitledCard::AddReward(const std::string& amount, double gap)
 {
     const auto row = New<Sprite>();
     const Ref<Clip> icon = row->AddChild(Clip::Create("Purrweed"));
@@ -54,8 +54,8 @@ void FightCard::AddReward(const std::string& amount, double gap)
     AddLine(row, gap);
 }
 
-void FightCard::AddAttempts(std::uint32_t attempts, std::uint32_t cost, Point buttonSize, double buttonGap,
-                            const Listener& onTopUp, std::string id, double gap)
+void TitledCard::AddAttempts(std::uint32_t attempts, std::uint32_t cost, Point buttonSize, double buttonGap,
+                             const Listener& onTopUp, std::string id, double gap)
 {
     const auto row = New<Sprite>();
     const Ref<TextField> label =
@@ -79,7 +79,7 @@ void FightCard::AddAttempts(std::uint32_t attempts, std::uint32_t cost, Point bu
     _attemptsTop = row->Y();
 }
 
-bool FightCard::Finish(const Go& go)
+bool TitledCard::Finish(const Go& go)
 {
     if (AccountManager::Instance().Account()->Stats().Level() < go.levelUnlocked) {
         Lock(go.levelUnlocked);
@@ -95,7 +95,7 @@ bool FightCard::Finish(const Go& go)
     return false;
 }
 
-void FightCard::Lock(std::uint32_t level)
+void TitledCard::Lock(std::uint32_t level)
 {
     const std::size_t before = ChildCount();
     const Ref<Clip> lock = LockCard(*this, Text(Strings::LEVEL_UNLOCKED_TEXT).Plus(" " + std::to_string(level)));

@@ -7,14 +7,14 @@
 
 namespace BosswickCom {
 
-/// The card of a raid or a gauntlet: a frame with a title strip, lines laid from top to bottom, the attempts left
-/// with a goldfish button that buys more, and at the bottom either a Go button, a lock, or nothing.
+/// The card of a raid, a gauntlet or a holding: a frame with a title strip, lines laid from top to bottom, for a
+/// fight the attempts left with a goldfish button that buys more, and at the bottom a button, a lock, or nothing.
 ///
-///     const auto card = New<FightCard>(WIDTH, Text(raid.NameID()));
+///     const auto card = New<TitledCard>(WIDTH, Text(raid.NameID()));
 ///     card->AddLine(CardParts::Label(...));
 ///     card->AddAttempts(raid.Attempts(), raid.AttemptsCost(), {80, 40}, 5, topUp, raid.ID());
 ///     card->Finish({raid.LevelUnlocked(), raid.Attempts() > 0, 120, go, raid.ID(), arrow});
-class FightCard : public Sprite
+class TitledCard : public Sprite
 {
 public:
     struct Go
@@ -27,7 +27,7 @@ public:
         bool pointsAt; ///< The tutorial's arrow stands over an open Go button.
     };
 
-    FightCard(double width, const TextAsset& title);
+    TitledCard(double width, const TextAsset& title);
 
     /// Centred, `gap` below the line before it.
     template <class T>

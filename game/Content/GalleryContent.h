@@ -6,11 +6,11 @@
 
 namespace BosswickCom {
 
-/// What the panels that choose a fight share: a gallery of cards, built again from the model whenever a card may
-/// have changed, and the loading window that stands over the screen while a fight or a purchase loads.
+/// What the panels of cards share: a gallery, built again from the model whenever a card may have changed, and the
+/// loading window that stands over the screen while a fight or a purchase loads.
 ///
-///     RaidsContent::RaidsContent() : SelectionContent({1, 3, 10, 5}) { SetupGallery(); }
-class SelectionContent : public Sprite, public IRemovable
+///     RaidsContent::RaidsContent() : GalleryContent({1, 3, 10, 5}) { SetupGallery(); }
+class GalleryContent : public Sprite, public IRemovable
 {
 public:
     struct Grid
@@ -22,7 +22,7 @@ public:
     void RemoveAll() override;
 
 protected:
-    explicit SelectionContent(Grid grid) : _grid(grid) {}
+    explicit GalleryContent(Grid grid) : _grid(grid) {}
 
     /// A new gallery of the cards that `AddCards` makes, on the page that showed before, or on the first, so that each
     /// button answers as its record now says. A loading window that is up stays up.
