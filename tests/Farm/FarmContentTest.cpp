@@ -94,7 +94,7 @@ TEST_F(FarmContentTest, ACountdownShowsItsPartsAndAsksTheServerATickAfterZero)
     EXPECT_FALSE(IsOpen(COOLDOWN));
     Host().Wait(1000);
     EXPECT_EQ(Sent(COOLDOWN)["farmToolId"], "2");
-    Answer(COOLDOWN, ToolsReply({ToolRow(2)}));
+    Answer(COOLDOWN, ToolsReply({ToolRow(2), ToolRow(4, {{"coolDown", "2026-05-07 11:00:00"}})}));
     Host().Wait(5000);
     EXPECT_FALSE(IsOpen(COOLDOWN)) << "The tool whose date had passed is never asked about.";
 }

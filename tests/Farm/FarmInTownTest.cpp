@@ -20,13 +20,7 @@ struct FarmInTownTest : TownFixture, FarmView
     FarmInTownTest()
     {
         AudioManager::Instance().addSoundFX("ConfirmBtnClicked", AudioConstants::CONFIRM_BUTTON_CLICK);
-        TutorialManager& tutorial = TutorialManager::Instance();
-        for (const TutorialManager::Step step :
-             {&TutorialManager::IntroComplete, &TutorialManager::RaidsComplete, &TutorialManager::SellComplete,
-              &TutorialManager::WeaponsComplete, &TutorialManager::BattleComplete, &TutorialManager::EmpireComplete,
-              &TutorialManager::PetsComplete, &TutorialManager::GuantletComplete, &TutorialManager::DailiesComplete,
-              &TutorialManager::FriendsComplete})
-            tutorial.*step = true;
+        SeeEveryNote(&TutorialManager::FarmComplete);
         ShowMain();
         TakePaths();
     }

@@ -1,5 +1,7 @@
 #include "../Shell/TownFixture.h"
 
+#include "engine/Assets/ObjectGallery/ObjectGallery.h"
+#include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/EmpireManager.h"
@@ -18,18 +20,38 @@ const AccountStats& Stats()
     return AccountManager::Instance().Account()->Stats();
 }
 
+/// The gallery that a screen's panel shows; null when there is none.
+const ObjectGallery* FindGallery(const Sprite& parent)
+{
+    for (const Ref<DisplayObject>& child : parent.Children()) {
+        if (const auto* gallery = dynamic_cast<const ObjectGallery*>(child.Get()))
+            return gallery;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.Get()))
+            if (const ObjectGallery* gallery = FindGallery(*sprite))
+                return gallery;
+    }
+    return nullptr;
+}
+
+/// Every part of every card that shows lies inside its card.
+void ExpectTidyCards(const Sprite& screen)
+{
+    const ObjectGallery* gallery = FindGallery(screen);
+    ASSERT_NE(gallery, nullptr);
+    for (const Ref<GalleryItem>& item : gallery->CurrentPageObjects()) {
+        const auto& card = Cast<Sprite>(item->DisObject());
+        const Rect frame = card.OwnBounds();
+        for (const Ref<DisplayObject>& part : card.Children())
+            EXPECT_EQ(frame.Union(part->Bounds()), frame) << "On card " << item->ID() << ": " << part->ClassName();
+    }
+}
+
 /// A new player's town on the stand-in, who has seen every note of the tutorial in this run.
 struct GearInTownTest : TownFixture
 {
     GearInTownTest()
     {
-        TutorialManager& tutorial = TutorialManager::Instance();
-        for (const TutorialManager::Step step :
-             {&TutorialManager::IntroComplete, &TutorialManager::RaidsComplete, &TutorialManager::SellComplete,
-              &TutorialManager::FarmComplete, &TutorialManager::WeaponsComplete, &TutorialManager::BattleComplete,
-              &TutorialManager::EmpireComplete, &TutorialManager::PetsComplete, &TutorialManager::GuantletComplete,
-              &TutorialManager::DailiesComplete, &TutorialManager::FriendsComplete})
-            tutorial.*step = true;
+        SeeEveryNote();
         ShowMain();
     }
 
@@ -186,21 +208,28 @@ TEST_F(GearInTownTest, ARichPlayerAtAHighLevelSeesTidyCards)
                                                                  {"max_Level", 20},
                                                                  {"production_increase", 5},
                                                                  {"total_production", "0"}}}));
+    const auto screen = []() -> const Sprite& {
+        return Cast<Sprite>(ScreenManager::Instance().getSceneContainer().ChildAt(0));
+    };
     Enter("PetsBtn", "PetsScreen");
     Shot("pets-rich");
+    ExpectTidyCards(screen());
     ClickOn("nextPage");
     Shot("pets-rich-2");
+    ExpectTidyCards(screen());
     Leave();
     Enter("WeaponsBtn", "WeaponsScreen");
     Shot("weapons-rich");
+    ExpectTidyCards(screen());
     for (int page = 2; page <= 7; ++page)
         ClickOn("nextPage");
     EXPECT_TRUE(Shows("\"Level 123456789\""));
     Shot("weapons-rich-7");
+    ExpectTidyCards(screen());
     Leave();
     Enter("EmpireBtn", "EmpireScreen");
     Shot("empire-rich");
-    EXPECT_TRUE(Shows("EmpireScreen"));
+    ExpectTidyCards(screen());
 }
 
 } // namespace

@@ -23,14 +23,7 @@ struct CopsAndJailInTownTest : TownFixture
     {
         // As start-up asks for them.
         ScreenRequests::Current().showJail = Callback<>::Unowned([] { ScreenChange::RollOverWhenFree<JailScreen>(); });
-        // The new player has seen every note of the tutorial in this run.
-        TutorialManager& tutorial = TutorialManager::Instance();
-        for (const TutorialManager::Step step :
-             {&TutorialManager::IntroComplete, &TutorialManager::RaidsComplete, &TutorialManager::SellComplete,
-              &TutorialManager::FarmComplete, &TutorialManager::WeaponsComplete, &TutorialManager::BattleComplete,
-              &TutorialManager::EmpireComplete, &TutorialManager::PetsComplete, &TutorialManager::GuantletComplete,
-              &TutorialManager::DailiesComplete, &TutorialManager::FriendsComplete, &TutorialManager::StatsComplete})
-            tutorial.*step = true;
+        SeeEveryNote();
         ShowMain();
         Host().Wait(1000);
     }

@@ -18,13 +18,7 @@ struct SelectionInTownTest : TownFixture
 {
     SelectionInTownTest()
     {
-        TutorialManager& tutorial = TutorialManager::Instance();
-        for (const TutorialManager::Step step :
-             {&TutorialManager::IntroComplete, &TutorialManager::RaidsComplete, &TutorialManager::SellComplete,
-              &TutorialManager::FarmComplete, &TutorialManager::WeaponsComplete, &TutorialManager::BattleComplete,
-              &TutorialManager::EmpireComplete, &TutorialManager::PetsComplete, &TutorialManager::GuantletComplete,
-              &TutorialManager::DailiesComplete, &TutorialManager::FriendsComplete})
-            tutorial.*step = true;
+        SeeEveryNote();
         ShowMain();
     }
 

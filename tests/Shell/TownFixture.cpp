@@ -39,4 +39,15 @@ UserInterface& TownFixture::Hud()
     return Cast<UserInterface>(Main().ChildAt(1));
 }
 
+void TownFixture::SeeEveryNote(TutorialManager::Step unseen)
+{
+    TutorialManager& tutorial = TutorialManager::Instance();
+    for (const TutorialManager::Step step :
+         {&TutorialManager::IntroComplete, &TutorialManager::RaidsComplete, &TutorialManager::SellComplete,
+          &TutorialManager::FarmComplete, &TutorialManager::WeaponsComplete, &TutorialManager::BattleComplete,
+          &TutorialManager::EmpireComplete, &TutorialManager::PetsComplete, &TutorialManager::GuantletComplete,
+          &TutorialManager::DailiesComplete, &TutorialManager::FriendsComplete, &TutorialManager::StatsComplete})
+        tutorial.*step = step != unseen;
+}
+
 } // namespace Tests

@@ -3,6 +3,7 @@
 #include "tests/Support/StandInGameTest.h"
 
 #include "game/Screens/GamePlayingScreen.h"
+#include "game/UI/TutorialManager.h"
 
 namespace Tests {
 
@@ -17,6 +18,8 @@ protected:
     BosswickCom::GamePlayingScreen& ShowMain();
     static BosswickCom::GamePlayingScreen& Main();
     static BosswickCom::UserInterface& Hud();
+    /// The player has seen every note of the tutorial in this run, but that of `unseen`.
+    static void SeeEveryNote(BosswickCom::TutorialManager::Step unseen = nullptr);
 };
 
 } // namespace Tests

@@ -13,16 +13,7 @@ using namespace Tests;
 /// A new player's town, who has seen every note of the tutorial in this run.
 struct ShopInTownTest : TownFixture
 {
-    ShopInTownTest()
-    {
-        TutorialManager& tutorial = TutorialManager::Instance();
-        for (const TutorialManager::Step step :
-             {&TutorialManager::IntroComplete, &TutorialManager::RaidsComplete, &TutorialManager::SellComplete,
-              &TutorialManager::FarmComplete, &TutorialManager::WeaponsComplete, &TutorialManager::BattleComplete,
-              &TutorialManager::EmpireComplete, &TutorialManager::PetsComplete, &TutorialManager::GuantletComplete,
-              &TutorialManager::DailiesComplete, &TutorialManager::FriendsComplete})
-            tutorial.*step = true;
-    }
+    ShopInTownTest() { SeeEveryNote(); }
 };
 
 TEST_F(ShopInTownTest, TheBottomBarOpensTheShopAndItsBackArrowLeadsHome)
