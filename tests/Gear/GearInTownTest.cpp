@@ -55,15 +55,6 @@ struct GearInTownTest : TownFixture
         ShowMain();
     }
 
-    /// From the town's bottom bar to the screen of that button.
-    void Enter(std::string_view button, std::string_view screen)
-    {
-        ClickOn(button);
-        Host().Wait(1100);
-        ASSERT_TRUE(Shows(screen)) << button;
-        Sounds();
-    }
-
     void Leave()
     {
         ClickOn("BackArrow");

@@ -22,15 +22,6 @@ struct SelectionInTownTest : TownFixture
         ShowMain();
     }
 
-    /// From the town's bottom bar to the screen of that button.
-    void Enter(std::string_view button, std::string_view screen)
-    {
-        ClickOn(button);
-        Host().Wait(1100);
-        ASSERT_TRUE(Shows(screen)) << button;
-        Sounds();
-    }
-
     /// Presses the first button of that clip, and waits for the fight to load and its screen to roll in.
     void Start(std::string_view button)
     {

@@ -39,6 +39,14 @@ UserInterface& TownFixture::Hud()
     return Cast<UserInterface>(Main().ChildAt(1));
 }
 
+void TownFixture::Enter(std::string_view button, std::string_view screen)
+{
+    ClickOn(button);
+    Host().Wait(1100);
+    ASSERT_TRUE(Shows(screen)) << button;
+    Sounds();
+}
+
 void TownFixture::SeeEveryNote(TutorialManager::Step unseen)
 {
     TutorialManager& tutorial = TutorialManager::Instance();

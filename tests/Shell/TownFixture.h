@@ -18,6 +18,8 @@ protected:
     BosswickCom::GamePlayingScreen& ShowMain();
     static BosswickCom::GamePlayingScreen& Main();
     static BosswickCom::UserInterface& Hud();
+    /// From the town's bottom bar to the screen of that button, once it has rolled in.
+    void Enter(std::string_view button, std::string_view screen);
     /// The player has seen every note of the tutorial in this run, but that of `unseen`.
     static void SeeEveryNote(BosswickCom::TutorialManager::Step unseen = nullptr);
 };
