@@ -138,22 +138,7 @@ TEST_F(GearInTownTest, AHoldingIsRaisedByClicks)
 
 TEST_F(GearInTownTest, ARichPlayerAtAHighLevelSeesTidyCards)
 {
-    const Record stats{{"goldFish", 987654321},
-                       {"purrweed", 123456789},
-                       {"cash", 555555555},
-                       {"paymentTime", "2026-03-11 12:00:00"},
-                       {"level", 99},
-                       {"experiencePoints", 0},
-                       {"health", 100},
-                       {"maxHealth", 100},
-                       {"stamina", 100},
-                       {"maxStamina", 100},
-                       {"attack", 10},
-                       {"defense", 10},
-                       {"unallocatedStats", 0},
-                       {"rank", 1},
-                       {"rank_rewards_time", "2026-03-11 00:00:00"}};
-    AccountManager::Instance().ChangeStats(Value(List{stats}));
+    MakeRich(99, 1);
     // Nine-digit figures and the longest names on every card.
     List pets;
     List weapons;

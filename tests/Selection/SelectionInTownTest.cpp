@@ -34,22 +34,7 @@ struct SelectionInTownTest : TownFixture
     /// Amounts and names as long as the game must show tidily.
     static void MakeEverythingLong()
     {
-        const auto& stats = AccountManager::Instance().Account()->Stats();
-        AccountManager::Instance().ChangeStats(Value(List{Record{{"goldFish", 987654321},
-                                                                 {"purrweed", 123456789},
-                                                                 {"cash", 555555555},
-                                                                 {"paymentTime", "2026-03-11 12:00:00"},
-                                                                 {"level", stats.Level()},
-                                                                 {"experiencePoints", 0},
-                                                                 {"health", 100},
-                                                                 {"maxHealth", 100},
-                                                                 {"stamina", 100},
-                                                                 {"maxStamina", 100},
-                                                                 {"attack", 10},
-                                                                 {"defense", 10},
-                                                                 {"unallocatedStats", 0},
-                                                                 {"rank", 123456789},
-                                                                 {"rank_rewards_time", "2026-03-11 00:00:00"}}}));
+        MakeRich(AccountManager::Instance().Account()->Stats().Level(), 123456789);
         List opponents;
         for (int id = 1; id <= 7; ++id)
             opponents.push_back(Record{{"id", id},

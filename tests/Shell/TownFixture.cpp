@@ -4,6 +4,7 @@
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
 #include "game/Audio/AudioConstants.h"
+#include "game/Managers/AccountManager.h"
 #include "hosts/Native/CairoGraphics.h"
 
 #include <cstdlib>
@@ -45,6 +46,25 @@ void TownFixture::Enter(std::string_view button, std::string_view screen)
     Host().Wait(1100);
     ASSERT_TRUE(Shows(screen)) << button;
     Sounds();
+}
+
+void TownFixture::MakeRich(std::uint32_t level, std::uint32_t rank)
+{
+    AccountManager::Instance().ChangeStats(Value(List{Record{{"goldFish", 987654321},
+                                                             {"purrweed", 123456789},
+                                                             {"cash", 555555555},
+                                                             {"paymentTime", "2026-03-11 12:00:00"},
+                                                             {"level", level},
+                                                             {"experiencePoints", 0},
+                                                             {"health", 100},
+                                                             {"maxHealth", 100},
+                                                             {"stamina", 100},
+                                                             {"maxStamina", 100},
+                                                             {"attack", 10},
+                                                             {"defense", 10},
+                                                             {"unallocatedStats", 0},
+                                                             {"rank", rank},
+                                                             {"rank_rewards_time", "2026-03-11 00:00:00"}}}));
 }
 
 void TownFixture::SeeEveryNote(TutorialManager::Step unseen)

@@ -20,6 +20,8 @@ protected:
     static BosswickCom::UserInterface& Hud();
     /// From the town's bottom bar to the screen of that button, once it has rolled in.
     void Enter(std::string_view button, std::string_view screen);
+    /// The player's statistics as a rich player's, with nine-digit amounts, at that level and rank.
+    static void MakeRich(std::uint32_t level, std::uint32_t rank);
     /// The player has seen every note of the tutorial in this run, but that of `unseen`.
     static void SeeEveryNote(BosswickCom::TutorialManager::Step unseen = nullptr);
 };
