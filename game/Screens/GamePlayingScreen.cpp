@@ -5,6 +5,9 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CheckInManager.h"
 #include "game/Managers/ServerTimeManager.h"
+#include "game/Windows/CheckInWindow.h"
+#include "game/Windows/RankRewardsWindow.h"
+#include "game/Windows/WindowManager.h"
 
 namespace BosswickCom {
 namespace {
@@ -19,10 +22,9 @@ bool CheckInIsDue()
     return !CheckInManager::Instance().HasCheckedInToday();
 }
 
-// Each window fills in its row as it comes.
 constexpr GamePlayingScreen::EntryWindows GAME_ENTRIES{{
-    {&RankRewardsAreDue}, // RankRewardsWindow
-    {&CheckInIsDue},      // CheckInWindow
+    {&RankRewardsAreDue, &OpenWindow<RankRewardsWindow>},
+    {&CheckInIsDue, &OpenWindow<CheckInWindow>},
 }};
 
 struct RunEntries : Object

@@ -6,7 +6,10 @@
 #include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/MailManager.h"
 #include "game/Strings/Strings.h"
+#include "game/Windows/CheckInWindow.h"
+#include "game/Windows/DailyRewardsWindow.h"
 #include "game/Windows/LotteryWindow.h"
+#include "game/Windows/MailWindow.h"
 #include "game/Windows/NewsWindow.h"
 #include "game/Windows/StaminaShopWindow.h"
 #include "game/Windows/WindowManager.h"
@@ -20,15 +23,14 @@ constexpr double ROW_GAP = 5;
 
 using TableRow = BarButton<LeftButtonsUI::Opens>;
 
-// Each window fills in its row as it comes.
 constexpr LeftButtonsUI::Buttons GAME_TABLE{{
-    TableRow{LeftButtonsUI::REWARDS_BTN, "RewardsBtn", Strings::REWARDS_BTN_TEXT},
-    TableRow{LeftButtonsUI::CHECK_IN_BTN, "CheckInBtn", Strings::CHECK_IN_BTN_TEXT},
+    TableRow{LeftButtonsUI::REWARDS_BTN, "RewardsBtn", Strings::REWARDS_BTN_TEXT, &OpenWindow<DailyRewardsWindow>},
+    TableRow{LeftButtonsUI::CHECK_IN_BTN, "CheckInBtn", Strings::CHECK_IN_BTN_TEXT, &OpenWindow<CheckInWindow>},
     TableRow{LeftButtonsUI::STA_SHOP__BTN, "StaminaShopBtn", Strings::STA_SHOP_BTN_TEXT,
              &OpenWindow<StaminaShopWindow>},
     TableRow{LeftButtonsUI::LOTTERY_BTN, "LotteryBtn", Strings::LOTTERY_BTN_TEXT, &OpenWindow<LotteryWindow>},
     TableRow{LeftButtonsUI::NEWS_BTN, "NewsBtn", Strings::NEWS_BTN_TEXT, &OpenWindow<NewsWindow>},
-    TableRow{LeftButtonsUI::MAIL_BTN, "MailBtn", Strings::MAIL_BTN_TEXT},
+    TableRow{LeftButtonsUI::MAIL_BTN, "MailBtn", Strings::MAIL_BTN_TEXT, &OpenWindow<MailWindow>},
 }};
 
 struct RunTable : Object

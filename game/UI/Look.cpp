@@ -34,6 +34,32 @@ void FitInBox(TextField& field)
     field.SetWidth(width);
 }
 
+void LightClaim(Sprite& control)
+{
+    FilterHelper::removeFilter<Glow>(control);
+    FilterHelper::glowFilter(control, "00ff00", 1, 12, 12);
+    control.SetAlpha(1);
+    control.SetTakesPointer(true);
+}
+
+void DimClaim(Sprite& control, double alpha)
+{
+    FilterHelper::removeFilter<Glow>(control);
+    control.SetAlpha(alpha);
+    control.IgnorePointer();
+}
+
+void GlowGreen(DisplayObject& object)
+{
+    FilterHelper::removeFilter<Glow>(object);
+    FilterHelper::glowFilter(object, "00ff00");
+}
+
+void StopGlowing(DisplayObject& object)
+{
+    FilterHelper::removeFilter<Glow>(object);
+}
+
 void CenterX(DisplayObject& object, double left, double width)
 {
     const Rect bounds = object.Bounds();

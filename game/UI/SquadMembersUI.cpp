@@ -2,9 +2,13 @@
 
 #include "engine/Helpers/FilterHelper.h"
 #include "engine/Helpers/TextFieldHelper.h"
+#include "engine/Managers/AudioManager/AudioManager.h"
+#include "game/Audio/AudioConstants.h"
 #include "game/Managers/SquadMembersManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
+#include "game/Windows/SelectSquadMembersWindow.h"
+#include "game/Windows/WindowManager.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Data/Numbers.h"
 
@@ -99,9 +103,16 @@ void SquadMembersUI::AddTitle()
     AddChild(*field);
 }
 
-/// The squad window is not part of the game yet: until it is, a slot opens nothing. It is to open for the slot
-/// that the button's id names, at no price for a slot that a friend fills and else at the slot's cost, and then
-/// play "ButtonClick".
-void SquadMembersUI::ShowSelectScreen(Event&) {}
+/// A friend in the slot is replaced for free; an empty slot is bought for its cost.
+void SquadMembersUI::ShowSelectScreen(Event& event)
+{
+    const std::string& slotId = event.CurrentTarget<SpriteAsButton>().ID();
+    const Ref<SquadMemberUnlockInfo> slot = FindById(Squad().UnlockInfo(), slotId);
+    if (!slot)
+        return;
+    const std::uint32_t price = MemberIn(*slot) ? 0 : slot->Cost();
+    WindowManager::Instance().CreateWindow(*New<SelectSquadMembersWindow>(slotId, price));
+    AudioManager::Instance().playSoundFX(AudioConstants::BUTTON_CLICK);
+}
 
 } // namespace BosswickCom

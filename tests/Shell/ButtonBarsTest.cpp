@@ -283,7 +283,7 @@ TEST_F(ButtonBarsTest, MarksShowWhatWaitsWhenTheBarsAreBuilt)
         if (test.rewards)
             leftMarks.push_back({72 - 10, 72 - 50, 20, 50});
         if (test.mail) {
-            const DisplayObject& mail = left->Child(LeftButtonsUI::MAIL_BTN);
+            const DisplayObject& mail = *Hosts::StageView().Find(LeftButtonsUI::MAIL_BTN);
             leftMarks.push_back({mail.X() + 62, mail.Y() + 22, 20, 50});
         }
         EXPECT_EQ(Marks(*left), leftMarks);

@@ -221,10 +221,12 @@ TEST_F(TutorialTest, APlayerWhoHasFinishedItSeesNoneOfIt)
 
     ShowMain();
     Host().Wait(500);
-    EXPECT_EQ(WindowManager::Instance().OpenCount(), 0U);
+    // What opens at entry is the day's check-in, and no note.
+    EXPECT_EQ(Hosts::StageView().Find("TutorialScreen"), nullptr);
     EXPECT_THAT(Overlays(), IsEmpty());
+    const std::size_t open = WindowManager::Instance().OpenCount();
     EXPECT_FALSE(Tutorial().ShowStep(&TutorialManager::StatsComplete, Strings::STATS_HELP_TEXT, Strings::OK_TEXT));
-    EXPECT_EQ(WindowManager::Instance().OpenCount(), 0U);
+    EXPECT_EQ(WindowManager::Instance().OpenCount(), open);
 }
 
 TEST_F(TutorialTest, TheManagerIsMadeOnlyByItsAccessor)

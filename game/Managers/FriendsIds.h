@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Namespace.h"
+
+#include <string>
+
+namespace BosswickCom {
+
+/// What a request that names the player's friends who play sends as `friendsIds`: their ids from the last of the
+/// list to the first, joined with commas and no blanks; empty when there are none. The server trusts no other
+/// friend.
+std::string FriendsIds();
+
+} // namespace BosswickCom

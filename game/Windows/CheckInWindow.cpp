@@ -1,0 +1,7 @@
+#include "game/Windows/CheckInWindow.h"
+
+namespace BosswickCom {
+
+CheckInWindow::CheckInWindow() {}
+
+} // namespace BosswickCom

@@ -1,0 +1,7 @@
+#include "game/Windows/FriendInviteWindow.h"
+
+namespace BosswickCom {
+
+FriendInviteWindow::FriendInviteWindow() {}
+
+} // namespace BosswickCom

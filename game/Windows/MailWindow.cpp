@@ -1,0 +1,7 @@
+#include "game/Windows/MailWindow.h"
+
+namespace BosswickCom {
+
+MailWindow::MailWindow() {}
+
+} // namespace BosswickCom

@@ -1,0 +1,7 @@
+#include "game/Windows/RankRewardsWindow.h"
+
+namespace BosswickCom {
+
+RankRewardsWindow::RankRewardsWindow() {}
+
+} // namespace BosswickCom

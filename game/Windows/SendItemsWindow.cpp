@@ -1,0 +1,7 @@
+#include "game/Windows/SendItemsWindow.h"
+
+namespace BosswickCom {
+
+SendItemsWindow::SendItemsWindow() {}
+
+} // namespace BosswickCom
