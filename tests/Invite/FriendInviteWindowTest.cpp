@@ -5,6 +5,7 @@
 #include "game/Windows/WindowManager.h"
 #include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Text/TextField.h"
 
 namespace {
 
@@ -104,6 +105,18 @@ TEST_F(FriendInviteWindowTest, FriendsShowByNameTwelveToAPageWithAPagerOnlyFromT
     EXPECT_THAT(ShownNames(), ElementsAre("Friend 13"));
     EXPECT_EQ(Shown("currPageTF"), "2");
     EXPECT_EQ(Sounds(), "PagingBtnClick PagingBtnClick") << "Also when the page stays.";
+}
+
+TEST_F(FriendInviteWindowTest, AFriendWhosePictureNeverCameIsListedByNameAndCanBeChosen)
+{
+    SetFriends(2);
+    FBUserInfo::Non_App_Friends().push_back(New<FBUser>("f3", "Friend", "03"));
+    OpenInvite();
+    EXPECT_THAT(ShownNames(), ElementsAre("Friend 01", "Friend 02", "Friend 03"));
+    const auto& name = Cast<TextField>(*Hosts::StageView().Find("\"Friend 03\""));
+    EXPECT_EQ(name.Position(), (Point{5, 5})) << "At the top, where the picture would have been.";
+    Choose("Friend 03");
+    EXPECT_EQ(Shown("selectedAmtTF"), "1/50");
 }
 
 TEST_F(FriendInviteWindowTest, AChoiceIsMarkedAndCountedOnceAndNoMoreThanFiftyAreChosen)
