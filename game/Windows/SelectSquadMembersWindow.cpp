@@ -37,6 +37,7 @@ constexpr double PICTURE_SIZE = 100;
 constexpr double PICTURE_X = 14;
 constexpr double PICTURE_GAP = 6; ///< Between the name strip and the picture.
 constexpr double STATS_GAP = 12;
+constexpr double LOCKED_DETAILS_ALPHA = 0.35;
 constexpr double ATK_Y = 48;
 constexpr double DEF_Y = 78;
 constexpr Point BUTTON_SIZE{100, 45};
@@ -149,34 +150,42 @@ Ref<Sprite> SelectSquadMembersWindow::FriendCard(const SquadMember& member)
     name.SetTakesPointer(false);
     FitInBox(name);
 
-    const double top = strip.Height() + PICTURE_GAP;
-    const Ref<Clip> backdrop = card->AddChild(Clip::Create("ItemBackground"));
-    backdrop->SetSize(PICTURE_SIZE, PICTURE_SIZE);
-    backdrop->SetPosition(PICTURE_X, top);
-    if (const Ref<Bitmap> image = member.CatImage()) {
-        image->SetSize(PICTURE_SIZE, PICTURE_SIZE);
-        image->SetPosition(PICTURE_X, top);
-        image->SetTakesPointer(false);
-        card->AddChild(*image);
-    }
-
-    // The level straddles the picture's lower edge.
-    const Ref<TextField> level =
-        card->AddChild(CardParts::Label(Text(Strings::LVLTEXT).Plus(" " + std::to_string(member.Level()))));
-    level->SetPosition(PICTURE_X + (PICTURE_SIZE - level->Width()) / 2, top + PICTURE_SIZE - level->Height() / 2);
-    const double statsX = PICTURE_X + PICTURE_SIZE + STATS_GAP;
-    card->AddChild(CardParts::Label(Text(Strings::ATK_TEXT).Plus(" " + NumberToText(member.Attack()))))
-        ->SetPosition(statsX, ATK_Y);
-    card->AddChild(CardParts::Label(Text(Strings::DEF_TEXT).Plus(" " + NumberToText(member.Defense()))))
-        ->SetPosition(statsX, DEF_Y);
-
+    const Ref<Sprite> details = card->AddChild(Details(member, strip.Height() + PICTURE_GAP));
     if (IsOutOfRange(member)) {
+        // Faint enough under the lock that its label reads.
+        details->SetAlpha(LOCKED_DETAILS_ALPHA);
         LockCard(*card, Text(Strings::OUT_OF_LEVEL_RANGE_TEXT));
         card->IgnorePointer();
     } else {
         AddChoice(*card, member);
     }
     return card;
+}
+
+/// The cat's picture over its backdrop, `top` down the card, with the level on its lower edge, and the fighting
+/// figures beside it. A cat without a picture leaves the backdrop empty.
+Ref<Sprite> SelectSquadMembersWindow::Details(const SquadMember& member, double top)
+{
+    const auto details = New<Sprite>();
+    details->IgnorePointer();
+    const Ref<Clip> backdrop = details->AddChild(Clip::Create("ItemBackground"));
+    backdrop->SetSize(PICTURE_SIZE, PICTURE_SIZE);
+    backdrop->SetPosition(PICTURE_X, top);
+    if (const Ref<Bitmap> image = member.CatImage()) {
+        image->SetSize(PICTURE_SIZE, PICTURE_SIZE);
+        image->SetPosition(PICTURE_X, top);
+        details->AddChild(*image);
+    }
+
+    const Ref<TextField> level =
+        details->AddChild(CardParts::Label(Text(Strings::LVLTEXT).Plus(" " + std::to_string(member.Level()))));
+    level->SetPosition(PICTURE_X + (PICTURE_SIZE - level->Width()) / 2, top + PICTURE_SIZE - level->Height() / 2);
+    const double statsX = PICTURE_X + PICTURE_SIZE + STATS_GAP;
+    details->AddChild(CardParts::Label(Text(Strings::ATK_TEXT).Plus(" " + NumberToText(member.Attack()))))
+        ->SetPosition(statsX, ATK_Y);
+    details->AddChild(CardParts::Label(Text(Strings::DEF_TEXT).Plus(" " + NumberToText(member.Defense()))))
+        ->SetPosition(statsX, DEF_Y);
+    return details;
 }
 
 /// A buy button while the slot is still to be bought, else a select button, in the card's lower right corner.

@@ -22,6 +22,7 @@ public:
 private:
     void SetupGallery();
     Ref<Sprite> FriendCard(const SquadMember& member);
+    static Ref<Sprite> Details(const SquadMember& member, double top);
     void AddChoice(Sprite& card, const SquadMember& member);
 
     void SelectBtn_Clicked(Event& event);

@@ -132,10 +132,11 @@ TEST_F(SquadInTownTest, LongNamesAndNineDigitFiguresStayInsideTheirCards)
         for (const auto& item : gallery.CurrentPageObjects()) {
             const Sprite& card = Cast<Sprite>(item->DisObject());
             const Rect frame = card.OwnBounds();
-            for (const Ref<DisplayObject>& part : card.Children()) {
-                if (const auto* text = dynamic_cast<const TextField*>(part.Get())) {
-                    EXPECT_EQ(frame.Union(text->Bounds()), frame)
-                        << item->ID() << " " << text->Text() << " " << testing::PrintToString(text->Bounds());
+            for (const DisplayObject* part : SquadView::PartsOf(card)) {
+                if (const auto* text = dynamic_cast<const TextField*>(part)) {
+                    const Rect bounds = text->BoundsIn(card);
+                    EXPECT_EQ(frame.Union(bounds), frame)
+                        << item->ID() << " " << text->Text() << " " << testing::PrintToString(bounds);
                 }
             }
         }

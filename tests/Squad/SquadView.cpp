@@ -32,6 +32,19 @@ TidbitEngine::SpriteAsButton* CardButton(std::string_view friendId)
     }
 }
 
+std::vector<const Platform::DisplayObject*> PartsOf(const Platform::Sprite& sprite)
+{
+    std::vector<const Platform::DisplayObject*> parts;
+    for (const Platform::Ref<Platform::DisplayObject>& child : sprite.Children()) {
+        parts.push_back(child.Get());
+        if (const auto* inner = dynamic_cast<const Platform::Sprite*>(child.Get())) {
+            const auto deeper = PartsOf(*inner);
+            parts.insert(parts.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return parts;
+}
+
 Platform::Point Middle(const Platform::DisplayObject& object)
 {
     return object.BoundsIn(Platform::Stage::Current()).Center();

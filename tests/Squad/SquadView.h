@@ -12,6 +12,8 @@ namespace Tests::SquadView {
 std::vector<std::string> ShownCards();
 /// The button of the card that carries the friend's id; null for a card without one.
 TidbitEngine::SpriteAsButton* CardButton(std::string_view friendId);
+/// Everything inside the sprite, at any depth.
+std::vector<const Platform::DisplayObject*> PartsOf(const Platform::Sprite& sprite);
 /// The middle of an object on the stage, where a click reaches it.
 Platform::Point Middle(const Platform::DisplayObject& object);
 

@@ -124,7 +124,7 @@ TEST_F(SquadWindowTest, AFriendSeventyFiveLevelsAboveIsLockedAndACatWithoutAPict
         std::size_t count = 0;
         for (const auto& item : gallery.CurrentPageObjects())
             if (item->ID() == id)
-                for (const Ref<DisplayObject>& part : Cast<Sprite>(item->DisObject()).Children())
+                for (const DisplayObject* part : SquadView::PartsOf(Cast<Sprite>(item->DisObject())))
                     count += part->ClassName() == "Bitmap";
         return count;
     };
