@@ -67,12 +67,10 @@ std::string MailFixture::ClaimReply(const std::vector<Record>& gifts, int stamin
            StatsBlock({{"stamina", stamina}}) + "}";
 }
 
-Ref<MailWindow> MailFixture::OpenMail()
+void MailFixture::OpenMail()
 {
-    const auto window = New<MailWindow>();
-    WindowManager::Instance().CreateWindow(*window);
+    OpenWindow<MailWindow>();
     Host().Wait(500);
-    return window;
 }
 
 std::size_t MailFixture::OpenWindows()

@@ -25,7 +25,7 @@ protected:
     static std::string ClaimReply(const std::vector<Platform::Record>& gifts, int stamina = 25);
 
     /// Opens a new mail window, and lets it fade in.
-    Platform::Ref<BosswickCom::MailWindow> OpenMail();
+    void OpenMail();
     /// Clicks the middle of the row's claim button.
     void Claim(std::string_view sender) { ClickOn(MailView::ClaimTarget(sender)); }
 

@@ -1,6 +1,7 @@
 #include "../Shell/TownFixture.h"
 #include "MailView.h"
 
+#include "engine/Assets/ObjectGallery/ObjectGallery.h"
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/AccountManager.h"
@@ -12,6 +13,10 @@
 #include "game/Windows/Window.h"
 #include "game/Windows/WindowManager.h"
 #include "hosts/Headless/StageView.h"
+#include "platform/Display/Bitmap.h"
+#include "platform/Text/TextField.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +99,9 @@ TEST_F(MailInTownTest, PotionsAreClaimedOneAndAllAndTheMarkGoesOnlyWhenNothingIs
     EXPECT_EQ(Pages(), "1 of 2");
     EXPECT_EQ(ClaimAllLook(), "glowing");
     Shot("mail-town");
+    ClickOn("nextPage");
+    Shot("mail-town-page-2");
+    ClickOn("prevPage");
 
     const std::string sender = SmallPotion();
     ASSERT_FALSE(sender.empty());
@@ -119,6 +127,43 @@ TEST_F(MailInTownTest, PotionsAreClaimedOneAndAllAndTheMarkGoesOnlyWhenNothingIs
         EXPECT_EQ(ClaimLook(row), "dimmed 0.7") << row;
     EXPECT_FALSE(MailMarked());
     Shot("mail-town-claimed");
+}
+
+TEST_F(MailInTownTest, ALongNameAndANineDigitGiftStayInsideTheirRow)
+{
+    ShowTown();
+    const auto gift = [](std::string_view sender, std::string_view name, std::string_view type) {
+        return Record{
+            {"sender_id", sender}, {"senderName", name}, {"senderCatId", 12},   {"item_id", 1},
+            {"itemNameID", "Tea"}, {"type", type},       {"amount", 987654321}, {"expireDate", "2026-03-17 12:00:00"}};
+    };
+    MailManager::Instance().ResetMail(List{gift("1", "Bartholomew Fig", "Potion"), gift("2", "Wilhelmina Puss", "Hat"),
+                                           gift("3", "WWWWWWWWWWWWWWW", "Potion")});
+    ClickOn(LeftButtonsUI::MAIL_BTN);
+    Host().Wait(500);
+    Shot("mail-long-names");
+
+    auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    for (const char* sender : {"1", "2", "3"}) {
+        SCOPED_TRACE(sender);
+        auto& row = Cast<Sprite>(gallery.GetGalleryItem(sender)->DisObject());
+        const TextField& name = row.Child("nameHolder").Field("tf");
+        EXPECT_LE(name.TextWidth(), name.Width());
+        EXPECT_LE(name.TextHeight(), name.Height());
+
+        // Left to right: the square with the cat in it, what came and its picture, and the claim button, none over
+        // another.
+        std::vector<Rect> parts;
+        for (const Ref<DisplayObject>& child : row.Children())
+            if (child->Name() != "nameHolder" && child->Name() != "totalTF" && child.Get() != &row.ChildAt(0) &&
+                !dynamic_cast<Bitmap*>(child.Get()))
+                parts.push_back(child->Bounds());
+        std::sort(parts.begin(), parts.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
+        ASSERT_GE(parts.size(), 3U);
+        for (std::size_t i = 1; i < parts.size(); ++i)
+            EXPECT_LE(parts[i - 1].Right(), parts[i].x) << i;
+        EXPECT_LE(parts.back().Right(), row.Width());
+    }
 }
 
 } // namespace

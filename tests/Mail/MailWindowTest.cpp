@@ -2,13 +2,9 @@
 
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/MailManager.h"
-#include "game/Windows/SendItemsWindow.h"
 #include "game/Windows/WindowManager.h"
 #include "hosts/Headless/StageView.h"
 #include "platform/Display/Bitmap.h"
-#include "platform/Text/TextField.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -175,8 +171,8 @@ TEST_F(MailWindowTest, AFailedClaimLeavesTheInboxAndItsButtonsAsTheyWere)
     EXPECT_EQ(ClaimAllLook(), "glowing");
     EXPECT_EQ(TakeReports().size(), 1U);
 
-    // A row that cannot be read fails the claim the same way; the rows before it are the inbox now, but the window
-    // shows what it showed, and the statistics stay.
+    // A row that cannot be read fails the claim the same way: the window shows what it showed, and the statistics
+    // stay.
     Claim("4");
     Record broken = Gift("9");
     broken.Set("expireDate", "soon");
@@ -192,10 +188,14 @@ TEST_F(MailWindowTest, AFailedClaimLeavesTheInboxAndItsButtonsAsTheyWere)
 
 TEST_F(MailWindowTest, AClaimAnsweredAfterTheWindowClosedStillTakesTheLoadingWindowAndTheMarkOff)
 {
+    // As in the game, only the window manager holds the window, so it is gone once it has closed.
+    const auto closeMail = [] {
+        WindowManager::Instance().RemoveWindow(Cast<MailWindow>(*Hosts::StageView().Find("MailWindow")));
+    };
     SetInbox({Gift("1")});
-    const auto window = OpenMail();
+    OpenMail();
     Claim("1");
-    WindowManager::Instance().RemoveWindow(*window);
+    closeMail();
     Answer("ClaimMail.php", ClaimReply({}, 25));
     EXPECT_FALSE(IsLoading());
     EXPECT_EQ(OpenWindows(), 0U);
@@ -203,41 +203,13 @@ TEST_F(MailWindowTest, AClaimAnsweredAfterTheWindowClosedStillTakesTheLoadingWin
 
     // A failure that comes late only takes the loading window off.
     SetInbox({Gift("1")});
-    const auto again = OpenMail();
+    OpenMail();
     ClickOn("claimAllBtn");
-    WindowManager::Instance().RemoveWindow(*again);
+    closeMail();
     Refuse("ClaimAllMail.php");
     EXPECT_EQ(OpenWindows(), 0U);
     EXPECT_EQ(TakeReports().size(), 1U);
     EXPECT_THAT(Trail(), IsEmpty());
-}
-
-TEST_F(MailWindowTest, ALongNameAndANineDigitAmountStayInTheirRow)
-{
-    SetInbox({Gift("1", "Bartholomew Fig", 7, "Potion", 987654321), Gift("2", "Wilhelmina Puss", 8, "Hat", 123456789)});
-    OpenMail();
-    Shot("mail-long-name");
-    auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
-    for (const char* sender : {"1", "2"}) {
-        SCOPED_TRACE(sender);
-        auto& row = Cast<Sprite>(gallery.GetGalleryItem(sender)->DisObject());
-        const TextField& name = row.Child("nameHolder").Field("tf");
-        EXPECT_LE(name.TextWidth(), name.Width());
-        EXPECT_LE(name.TextHeight(), name.Height());
-
-        // Left to right: the square with the cat in it, what came and its picture, and the claim button, none over
-        // another.
-        std::vector<Rect> parts;
-        for (const Ref<DisplayObject>& child : row.Children())
-            if (child->Name() != "nameHolder" && child->Name() != "totalTF" && child.Get() != &row.ChildAt(0) &&
-                !dynamic_cast<Bitmap*>(child.Get()))
-                parts.push_back(child->Bounds());
-        std::sort(parts.begin(), parts.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
-        ASSERT_GE(parts.size(), 3U);
-        for (std::size_t i = 1; i < parts.size(); ++i)
-            EXPECT_LE(parts[i - 1].Right(), parts[i].x) << i;
-        EXPECT_LE(parts.back().Right(), row.Width());
-    }
 }
 
 } // namespace
