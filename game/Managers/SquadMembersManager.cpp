@@ -30,8 +30,6 @@ void SquadMembersManager::Add(Catalogue<SquadMember>& members, const Value& row,
     Guarded("", [&] {
         const Row fields(row);
         Ref<PixelBuffer> picture = CatPicture(fields.Unsigned("cat_idFK"));
-        if (!picture)
-            return;
         const std::uint32_t unlockID = isInSlot ? fields.Unsigned("unlockInfo_id") : 0;
         members.push_back(New<SquadMember>(fields, unlockID, std::move(picture)));
     });

@@ -17,7 +17,7 @@ public:
     SquadMembersManager() : GameManager("MadeMenManager") {}
 
     void AddSquadMembersUnlockInfo(const Value& row);
-    /// Leaves out a friend whose cat has no picture.
+    /// A friend whose cat has no picture is kept, and shows the empty backdrop.
     void AddSquadMember(const Value& row);
     /// The same, for a friend who may be chosen: the slot is 0, whatever the row says.
     void AddSelectableSquadMember(const Value& row);

@@ -9,7 +9,8 @@ namespace BosswickCom {
 class SquadMember : public Object
 {
 public:
-    /// `picture` is the snapshot of the friend's cat, which the member shares with others of that cat.
+    /// `picture` is the snapshot of the friend's cat, which the member shares with others of that cat; none for a cat
+    /// without a picture.
     SquadMember(const Row& row, std::uint32_t unlockID, Ref<PixelBuffer> picture)
         : _id(row.Text("id")), _unlockID(unlockID), _name(row.Text("name")), _level(row.Unsigned("level")),
           _health(row.Unsigned("health")), _maxHealth(row.Unsigned("maxHealth")), _attack(row.Real("attack")),
@@ -27,8 +28,9 @@ public:
     std::uint32_t MaxHealth() const { return _maxHealth; }
     double Attack() const { return _attack; }
     double Defense() const { return _defense; }
-    /// A bitmap of its own on every read. A copy costs little: a buffer holds what was drawn into it.
-    Ref<Bitmap> CatImage() const { return New<Bitmap>(_picture->Clone()); }
+    /// A bitmap of its own on every read, or none for a cat without a picture. A copy costs little: a buffer holds what
+    /// was drawn into it.
+    Ref<Bitmap> CatImage() const { return _picture ? New<Bitmap>(_picture->Clone()) : nullptr; }
 
 private:
     std::string _id;

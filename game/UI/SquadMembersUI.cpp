@@ -74,10 +74,13 @@ double SquadMembersUI::AddSlot(const SquadMemberUnlockInfo& slot, double x)
     square->SetX(x);
     std::string id = slot.ID();
     if (const Ref<SquadMember> member = MemberIn(slot)) {
-        const auto picture = New<Sprite>();
-        picture->AddChild(*member->CatImage());
-        picture->SetSize(square->Width(), square->Height());
-        square->AddChild(*picture);
+        // A cat without a picture leaves the square empty.
+        if (const Ref<Bitmap> image = member->CatImage()) {
+            const auto picture = New<Sprite>();
+            picture->AddChild(*image);
+            picture->SetSize(square->Width(), square->Height());
+            square->AddChild(*picture);
+        }
         id = std::to_string(member->UnlockID());
     } else {
         const Ref<Clip> plus = Clip::Create("PlusButton");

@@ -49,11 +49,16 @@ TEST_F(SquadTest, MembersKeepTheirSlotAndFriendsOnOfferHaveNone)
     EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
-TEST_F(SquadTest, AFriendWithoutACatPictureIsLeftOutSilentlyAndABadRowIsReported)
+TEST_F(SquadTest, AFriendWithoutACatPictureIsKeptWithoutOneAndABadRowIsReported)
 {
     Squad().AddSquadMember(Json::Parse(R"({"id": "1", "unlockInfo_id": 1, "cat_idFK": 99})"));
     Squad().AddSelectableSquadMember(Json::Parse(R"({"id": "2", "cat_idFK": 0})"));
     EXPECT_THAT(TakeReports(), IsEmpty());
+    ASSERT_EQ(Squad().SquadMembersArray().size(), 1U);
+    EXPECT_FALSE(Squad().SquadMembersArray()[0]->CatImage());
+    ASSERT_EQ(Squad().SelectableSquadMember().size(), 1U);
+    EXPECT_FALSE(Squad().SelectableSquadMember()[0]->CatImage());
+    Squad().RemoveAllItems();
 
     Squad().AddSquadMember(Json::Parse(R"({"id": "3", "level": "high", "cat_idFK": 1})"));
     Squad().AddSelectableSquadMember(Json::Parse(R"([1])"));
