@@ -90,17 +90,19 @@ TEST_F(TutorialTourTest, TheArrowLeadsANewPlayerThroughEveryStepAndARestartShows
     Acknowledge(Strings::DAILY_REWARDS_HELP_TEXT);
     ClickOn("closeBtn");
     Host().Wait(500);
+    Shot("tour-squad-bar");
     ClickWhereTheArrowPoints();
     Acknowledge(Strings::SELECT_SQUAD_MEMBER_HELP_TEXT);
     Host().Wait(0);
     EXPECT_TRUE(BosswickCom::AccountManager::Instance().Account()->isTutorialComplete());
     EXPECT_EQ(Hosts::StageView().Find("TutorialArrow"), nullptr);
 
+    // The sign-in is kept.
     StartRun();
     Launch();
-    ClickOn("signInBtn");
     Host().Wait(2000);
     ASSERT_TRUE(dynamic_cast<BosswickCom::GamePlayingScreen*>(ScreenManager::Instance().CurrentScene()));
+    EXPECT_TRUE(BosswickCom::AccountManager::Instance().Account()->isTutorialComplete());
     EXPECT_EQ(Hosts::StageView().Find("TutorialScreen"), nullptr);
     EXPECT_EQ(Hosts::StageView().Find("TutorialArrow"), nullptr);
 }
