@@ -7,7 +7,8 @@
 
 namespace BosswickCom {
 
-FriendPicks::FriendPicks(TextField& counter, std::string_view counterKey) : _counter(&counter)
+FriendPicks::FriendPicks(TextField& counter, std::string_view counterKey, std::size_t most)
+    : _counter(&counter), _most(most)
 {
     SetLabel(*_counter, Text(counterKey));
     _counter->SetTakesPointer(false);
@@ -16,7 +17,7 @@ FriendPicks::FriendPicks(TextField& counter, std::string_view counterKey) : _cou
 
 bool FriendPicks::Pick(ObjectGallery& gallery, const GalleryItem& item, const Rect& mark)
 {
-    if (_ids.size() >= MOST || std::ranges::find(_ids, item.ID()) != _ids.end())
+    if (_ids.size() >= _most || IsPicked(item.ID()))
         return false;
     auto* entry = dynamic_cast<Sprite*>(&item.DisObject());
     if (entry) {
@@ -30,6 +31,11 @@ bool FriendPicks::Pick(ObjectGallery& gallery, const GalleryItem& item, const Re
     _ids.push_back(item.ID());
     ShowCount();
     return true;
+}
+
+bool FriendPicks::IsPicked(std::string_view id) const
+{
+    return std::ranges::find(_ids, id) != _ids.end();
 }
 
 void FriendPicks::Clear()
@@ -48,7 +54,7 @@ std::string FriendPicks::Joined() const
 
 void FriendPicks::ShowCount()
 {
-    _counter->SetText(std::to_string(_ids.size()) + "/" + std::to_string(MOST));
+    _counter->SetText(std::to_string(_ids.size()) + "/" + std::to_string(_most));
 }
 
 } // namespace BosswickCom

@@ -9,7 +9,7 @@
 
 namespace BosswickCom {
 
-/// The friends whom the player has picked in a gallery for one dialog, at most 50, in the order of picking. A pick
+/// The friends whom the player has picked in a gallery for one dialog, up to a most, in the order of picking. A pick
 /// is marked on its entry, which glows and stops answering until its page is shown anew; it cannot be undone, only
 /// all cleared at once.
 ///
@@ -17,18 +17,17 @@ namespace BosswickCom {
 class FriendPicks
 {
 public:
-    static constexpr std::size_t MOST = 50;
+    /// The counter shows the count, "/" and the most, in the format of that key.
+    FriendPicks(TextField& counter, std::string_view counterKey, std::size_t most);
 
-    /// The counter shows the count, "/" and 50, in the format of that key.
-    FriendPicks(TextField& counter, std::string_view counterKey);
-
-    /// Nothing changes, and false, when 50 are picked or this one is already. Otherwise lays a `CheckInMark` over
+    /// Nothing changes, and false, when the most are picked or this one is already. Otherwise lays a `CheckInMark` over
     /// that part of the entry, in its own units.
     bool Pick(ObjectGallery& gallery, const GalleryItem& item, const Rect& mark);
     /// The counter goes back to 0; the marks go with the gallery that the caller builds anew.
     void Clear();
 
     const std::vector<std::string>& Ids() const { return _ids; }
+    bool IsPicked(std::string_view id) const;
     /// Joined with commas, no blanks.
     std::string Joined() const;
 
@@ -36,6 +35,7 @@ private:
     void ShowCount();
 
     Ref<TextField> _counter;
+    std::size_t _most;
     std::vector<std::string> _ids;
 };
 

@@ -33,7 +33,6 @@ constexpr double MARK_WIDTH = 50;
 /// What the title ribbon takes of the board's top, and the room between the grid and the pager.
 constexpr double TITLE_ROOM = 54;
 constexpr double PAGER_GAP = 12;
-constexpr double TITLE_SIZE = 32;
 
 constexpr const char* DIALOG_TITLE = "Purrweed Bosswick";
 constexpr const char* DIALOG_MESSAGE = "Come play Purrweed Bosswick with me and join my squad";
@@ -44,9 +43,9 @@ constexpr Point GRID{COLUMNS * ENTRY.x + (COLUMNS - 1) * SPACING, ROWS* ENTRY.y 
 } // namespace
 
 FriendInviteWindow::FriendInviteWindow()
-    : _panel(AddPanel("FriendInviteScreen")), _picks(_panel->Field("selectedAmtTF"), Strings::INVITE_TEXT)
+    : _panel(AddPanel("FriendInviteScreen")), _picks(_panel->Field("selectedAmtTF"), Strings::INVITE_TEXT, MAX_INVITES)
 {
-    SetTitle(*_panel, Text(Strings::INVITE_TEXT).Sized(TITLE_SIZE));
+    SetTitle(*_panel, Text(Strings::INVITE_TEXT));
     Sprite& invite = _panel->Child("inviteBtn");
     SetLabel(invite.Field("tf"), Text(Strings::INVITE_TEXT));
     _panel->AddChild(New<SpriteAsButton>(invite, DeviceType::isMobile()
@@ -141,7 +140,7 @@ void FriendInviteWindow::Friend_Over(GalleryItem& item)
 void FriendInviteWindow::Friend_Out(GalleryItem& item)
 {
     // A chosen entry, hooked again by a turn of the pages, keeps the glow of its choice.
-    if (std::ranges::find(_picks.Ids(), item.ID()) == _picks.Ids().end())
+    if (!_picks.IsPicked(item.ID()))
         StopGlowing(item.DisObject());
 }
 

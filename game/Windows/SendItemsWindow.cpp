@@ -42,7 +42,6 @@ constexpr double ROW_INSET = 10;
 constexpr double MARGIN = 10;
 constexpr Point POTION_BOX{60, 50};
 constexpr double POTION_SIZE = 50;
-constexpr double STAMINA_SIZE = 18;
 constexpr double ITEM_MARK_SIZE = 50;
 
 /// A friend's mark covers the middle of the card.
@@ -72,7 +71,8 @@ std::string RequestMessage(const std::string& itemId)
 } // namespace
 
 SendItemsWindow::SendItemsWindow()
-    : _panel(AddPanel("SendItemsScreen")), _picks(_panel->Field("selectedAmtTF"), Strings::SEND_TEXT)
+    : _panel(AddPanel("SendItemsScreen")),
+      _picks(_panel->Field("selectedAmtTF"), Strings::SEND_TEXT, MAX_SENDABLE_ITEMS)
 {
     SetLabel(_panel->Child("squadNameHolder").Field("tf"), Text(Strings::SQUAD_MEMBERS_TEXT));
     SetupFriendsGallery();
@@ -184,8 +184,8 @@ Ref<Sprite> SendItemsWindow::ItemRow(const MailableItem& item, double width)
         SetPlace(*box, {MARGIN, top + (ROW_HEIGHT - top - POTION_BOX.y) / 2, POTION_BOX.x, POTION_BOX.y});
         row->AddChild(potion)->SetSize(POTION_SIZE, POTION_SIZE);
         CenterIn(*potion, box->Bounds());
-        const Ref<TextField> stamina = row->AddChild(
-            CardParts::Label(Text(Strings::STATEXT).Sized(STAMINA_SIZE).Plus(" " + NumberToText(item.ItemAmount()))));
+        const Ref<TextField> stamina =
+            row->AddChild(CardParts::Label(Text(Strings::STATEXT).Plus(" " + NumberToText(item.ItemAmount()))));
         stamina->SetPosition(box->X() + box->Width() + MARGIN, box->Y() + (box->Height() - stamina->Height()) / 2);
     }
     if (item.ItemID() == GIFT_ID) {
@@ -210,7 +210,9 @@ void SendItemsWindow::Friend_Over(GalleryItem& item)
 
 void SendItemsWindow::Friend_Out(GalleryItem& item)
 {
-    StopGlowing(item.DisObject());
+    // A chosen card, hooked again by a turn of the pages, keeps the glow of its choice.
+    if (!_picks.IsPicked(item.ID()))
+        StopGlowing(item.DisObject());
 }
 
 void SendItemsWindow::Senditems_Clicked()
@@ -234,11 +236,7 @@ Callback<> SendItemsWindow::MailSent_Complete()
                                 receivers = _picks.Ids(), itemId = *_selectedItem] {
         if (window)
             window->ResetFriendsGallery();
-        const std::string message = RequestMessage(itemId);
-        if (DeviceType::isMobile())
-            SendGameRequestMobile(receivers, message);
-        else
-            SendGameRequestWeb(receivers, message);
+        NotifyReceivers(receivers, RequestMessage(itemId));
         if (window)
             window->_picks.Clear();
         if (loading)
@@ -256,6 +254,18 @@ Callback<> SendItemsWindow::MailSent_Failed()
         if (loading)
             WindowManager::Instance().RemoveWindow(*loading);
     });
+}
+
+/// The server has the gift already: a notice that cannot open is dropped, and said to nobody.
+void SendItemsWindow::NotifyReceivers(const std::vector<std::string>& ids, const std::string& message)
+{
+    try {
+        if (DeviceType::isMobile())
+            SendGameRequestMobile(ids, message);
+        else
+            SendGameRequestWeb(ids, message);
+    } catch (const std::exception&) {
+    }
 }
 
 void SendItemsWindow::SendGameRequestWeb(const std::vector<std::string>& ids, const std::string& message)

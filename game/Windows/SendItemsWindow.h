@@ -36,6 +36,7 @@ private:
     /// Bound to no window: the server has the gift, so the friends hear of it even when the window has gone.
     Callback<> MailSent_Complete();
     Callback<> MailSent_Failed();
+    static void NotifyReceivers(const std::vector<std::string>& ids, const std::string& message);
     static void SendGameRequestWeb(const std::vector<std::string>& ids, const std::string& message);
     static void SendGameRequestMobile(const std::vector<std::string>& ids, const std::string& message);
 
@@ -45,7 +46,7 @@ private:
     Ref<Pager> _pager; ///< Only while the friends need more than one page.
     Ref<ObjectGallery> _items;
     std::optional<std::string> _selectedItem;
-    Ref<LoadingWindow> _loading; ///< While the gift is out.
+    Weak<LoadingWindow> _loading; ///< While the gift is out.
 };
 
 } // namespace BosswickCom

@@ -143,6 +143,10 @@ TEST_F(GiftsInTownTest, ALongNameFitsItsCardAndTheSecondPageHoldsTheRest)
         MailManager::Instance().AddMailableFriend(row);
     Reopen();
     EXPECT_THAT(Shown(Friends()), ElementsAre("2001", "1001", "1002", "1003"));
+    const Rect name = Hosts::StageView().Find("\"Bartholomew Fitz\"")->BoundsIn(TheStage());
+    const Rect card = Card("2001").DisObject().BoundsIn(TheStage());
+    EXPECT_GE(name.x, card.x) << "The name stays on its card.";
+    EXPECT_LE(name.Right(), card.Right()) << "The name stays on its card.";
     ClickOn("\"Bartholomew Fitz\"");
     Shot("gifts-long-name");
     ClickOn("nextPage");

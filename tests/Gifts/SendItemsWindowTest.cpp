@@ -230,7 +230,7 @@ TEST_F(SendItemsWindowTest, WithoutItemOneNothingIsSelectedAndSendDoesNothing)
     EXPECT_FALSE(IsLoading());
 }
 
-TEST_F(SendItemsWindowTest, FivePagesHoldFiftyChosenAndNoMoreAndASendReturnsToPageOne)
+TEST_F(SendItemsWindowTest, FiftyAreChosenAtMostAndASendFromTheLastPageReturnsToPageOne)
 {
     OfferFriends(4);
     OfferItems({"1"});
@@ -298,6 +298,21 @@ TEST_F(SendItemsWindowTest, AFailedSendClearsTheChoiceAndKeepsTheFriendsOnOffer)
     EXPECT_THAT(Shown(Friends()), IsEmpty());
     EXPECT_TRUE(NoticeWent());
     EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(SendItemsWindowTest, ANoticeThatCannotOpenIsDroppedAndTheSendStillEnds)
+{
+    OfferFriends({FriendRow("1001", "Biscuit", 1), FriendRow("1002", "Marmalade", 2)});
+    OfferItems({"1"});
+    OpenWindow();
+    page.refused.insert("BosswickSocial.ui");
+    Pick("1002");
+    Send();
+    AnswerSend({FriendRow("1001", "Biscuit", 1)});
+    EXPECT_FALSE(IsLoading());
+    EXPECT_EQ(Counter(), "0/50");
+    EXPECT_THAT(Shown(Friends()), ElementsAre("1001"));
+    EXPECT_THAT(TakeReports(), IsEmpty()) << "The server has the gift.";
 }
 
 TEST_F(SendItemsWindowTest, AReplyAfterTheWindowHasGoneStillTellsTheFriendsAndFreesThePlayer)

@@ -77,7 +77,7 @@ struct InviteOnMobileTest : StandInGameTest
 TEST_F(InviteOnMobileTest, FriendsChosenByClicksAreAskedInTheWebViewAndTheServerCountsThem)
 {
     OpenInvite();
-    EXPECT_TRUE(Shows("\"1\"")) << "Sixteen friends take two pages.";
+    EXPECT_EQ(Cast<TextField>(*Hosts::StageView().Find("maxPageTF")).Text(), "2") << "Sixteen friends take two pages.";
     for (const char* name : {"Mittens McGraw", "Boots Cobbler", "Ginger Snapp"})
         Choose(name);
     EXPECT_TRUE(Shows("\"3/50\""));
