@@ -53,7 +53,7 @@ void GamePlayingScreen::RunEntryChecks()
         return _hud->StartTutorial();
     // Each test is made on its own, so that both windows may open.
     for (const EntryWindow& entry : Entries())
-        if (entry.opens && entry.isDue())
+        if (entry.isDue())
             entry.opens();
 }
 

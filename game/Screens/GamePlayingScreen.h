@@ -17,8 +17,8 @@ public:
     struct EntryWindow
     {
         bool (*isDue)();
-        /// Such as `&OpenWindow<CheckInWindow>`; null while the window is still to come.
-        void (*opens)() = nullptr;
+        /// Such as `&OpenWindow<CheckInWindow>`.
+        void (*opens)();
     };
     using EntryWindows = std::array<EntryWindow, 2>;
 

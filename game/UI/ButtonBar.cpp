@@ -35,12 +35,8 @@ Clip& ButtonBar::AddButton(std::string_view name, std::string_view clip, std::st
     placed.button->SetName(std::string(name));
     const Point at = place(*placed.button);
     placed.button->SetPosition(at.x, at.y);
-    if (onClick) {
-        placed.wired = New<SpriteAsButton>(*placed.button, onClick, nullptr, nullptr, std::string(name));
-        AddChild(*placed.wired);
-    } else {
-        AddChild(*placed.button);
-    }
+    placed.wired = New<SpriteAsButton>(*placed.button, onClick, nullptr, nullptr, std::string(name));
+    AddChild(*placed.wired);
     placed.label = AddChild(LabelUnder(*placed.button, labelKey));
     _buttons.push_back(std::move(placed));
     return *_buttons.back().button;
@@ -85,8 +81,7 @@ std::optional<Rect> ButtonBar::RectOf(const DisplayObject& space, std::string_vi
 void ButtonBar::StopClicks()
 {
     for (const Placed& placed : _buttons)
-        if (placed.wired)
-            placed.wired->RemoveAllListeners();
+        placed.wired->RemoveAllListeners();
 }
 
 } // namespace BosswickCom

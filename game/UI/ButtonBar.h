@@ -17,8 +17,7 @@ struct BarButton
     std::string_view name; ///< The button's instance name, by which a click and the tutorial find it.
     std::string_view clip;
     std::string_view labelKey;
-    /// Null while what the button opens is still to come: the button and its label show, and a click does nothing.
-    Opens opens = nullptr;
+    Opens opens; ///< What a click opens.
 };
 
 /// What the two bars of the main screen share: buttons of editor clips with a label under each, the marks that say
@@ -29,12 +28,12 @@ protected:
     /// Where a button goes, which may depend on its own size.
     using Place = std::function<Point(const Clip& button)>;
 
-    /// The button at its place, and its label. A click on a button that opens something calls `onClick`, which
-    /// finds the button's name as the `ID` of the `SpriteAsButton` that is the event's current target.
+    /// The button at its place, and its label. A click calls `onClick`, which finds the button's name as the `ID` of
+    /// the `SpriteAsButton` that is the event's current target.
     template <class Opens>
     Clip& AddButton(const BarButton<Opens>& row, const Place& place, const Listener& onClick)
     {
-        return AddButton(row.name, row.clip, row.labelKey, place, row.opens ? onClick : nullptr);
+        return AddButton(row.name, row.clip, row.labelKey, place, onClick);
     }
     template <class Opens>
     Clip& AddButton(const BarButton<Opens>& row, Point at, const Listener& onClick)
@@ -63,7 +62,7 @@ private:
         std::string_view name;
         Ref<Clip> button;
         Ref<TextField> label;
-        Ref<SpriteAsButton> wired; ///< Null for a button that opens nothing yet.
+        Ref<SpriteAsButton> wired;
     };
 
     Clip& AddButton(std::string_view name, std::string_view clip, std::string_view labelKey, const Place& place,

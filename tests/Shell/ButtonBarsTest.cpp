@@ -71,14 +71,6 @@ struct ButtonBarsTest : CannedGameTest
         Destination::built = 0;
     }
 
-    /// Every button of the bar as if what it opens were still to come.
-    template <class Bar>
-    static void UnwireAll()
-    {
-        for (auto& row : Bar::Table())
-            row.opens = nullptr;
-    }
-
     /// Gives a button of the bar something to open.
     template <class Bar>
     static void Wire(std::string_view name, typename Bar::Opens opens)
@@ -140,13 +132,12 @@ struct ButtonBarsTest : CannedGameTest
 
 TEST_F(ButtonBarsTest, TheBottomBarIsOneRowOfLabelledButtons)
 {
-    UnwireAll<BottomButtonsUI>();
     const auto bar = TheStage().AddChild(New<BottomButtonsUI>());
     bar->SetPosition(222, 546);
     double x = 222;
     for (const auto& row : BottomButtonsUI::Table()) {
         SCOPED_TRACE(row.name);
-        const DisplayObject& button = bar->Child(row.name);
+        const DisplayObject& button = *Hosts::StageView().Find(row.name);
         EXPECT_EQ(button.ClassName(), row.clip);
         EXPECT_EQ(bar->GetButtonRect(TheStage(), row.name), (Rect{x, 546, 72, 72}));
         x += 82;
@@ -186,28 +177,6 @@ TEST_F(ButtonBarsTest, TheLeftBarHasTwoColumnsAndPlacesOnlyTheFirstForTheTutoria
     EXPECT_EQ(bar->GetButtonRect(TheStage(), LeftButtonsUI::LOTTERY_BTN),
               (Rect{0, places.at(LeftButtonsUI::LOTTERY_BTN).y, 72, 72}));
     EXPECT_EQ(bar->GetButtonRect(*bar, BottomButtonsUI::PETS_BTN), std::nullopt);
-}
-
-TEST_F(ButtonBarsTest, AButtonWhoseTargetIsStillToComeShowsAndTakesNoClick)
-{
-    UnwireAll<BottomButtonsUI>();
-    UnwireAll<LeftButtonsUI>();
-    ShowFirst(*New<BarScreen>());
-    const auto left = TheStage().AddChild(New<LeftButtonsUI>());
-    left->SetY(100);
-    std::vector<std::string_view> names;
-    for (const auto& row : BottomButtonsUI::Table())
-        names.push_back(row.name);
-    for (const auto& row : LeftButtonsUI::Table())
-        names.push_back(row.name);
-    for (const std::string_view name : names) {
-        ClickOn(name);
-        EXPECT_TRUE(Shows(Quoted(name))) << name;
-    }
-    EXPECT_EQ(Sounds(), "");
-    EXPECT_FALSE(ScreenManager::Instance().InTransition());
-    EXPECT_EQ(WindowManager::Instance().OpenCount(), 0U);
-    left->RemoveAll();
 }
 
 TEST_F(ButtonBarsTest, ABottomButtonChangesScreenOnceAndLeavesTheBarDead)

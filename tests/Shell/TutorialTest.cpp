@@ -48,15 +48,6 @@ struct TutorialTest : TownFixture
 
     static constexpr std::string_view SQUAD_BAR = "the squad bar";
 
-    /// As the daily rewards window acknowledges its note.
-    static Callback<> DailiesDone()
-    {
-        return Callback<>::Unowned([] {
-            Tutorial().RemoveTransparentBackground();
-            Tutorial().ResumeTutorial();
-        });
-    }
-
     /// The town shows as it is inside the target, the arrow points at it from just above, or from just below where
     /// there is no room above, and the rest of the stage is darkened to three tenths.
     void ExpectHoleOver(const Rect& target)
@@ -178,19 +169,20 @@ TEST_F(TutorialTest, TheDailiesNoteGoesOnWithTheChainOnItsTown)
     ShowMain();
     ExpectHoleOver(ControlRect(LeftButtonsUI::REWARDS_BTN));
 
-    Tutorial().ShowStep(&TutorialManager::DailiesComplete, Strings::DAILY_REWARDS_HELP_TEXT, Strings::OK_TEXT,
-                        DailiesDone());
+    ClickOn(LeftButtonsUI::REWARDS_BTN);
+    Host().Wait(500);
+    EXPECT_EQ(Speech(), Text(Strings::DAILY_REWARDS_HELP_TEXT).Text());
     ClickOn("goBtn");
+    Host().Wait(500);
+    ClickOn("closeBtn");
+    Host().Wait(500);
     ASSERT_THAT(Overlays(), SizeIs(1)) << "The old overlay has gone.";
     ExpectHoleOver(ControlRect(SQUAD_BAR));
     Shot("tutorial-squad");
 
-    // As the squad window acknowledges the last note.
-    Tutorial().ShowStep(&TutorialManager::FriendsComplete, Strings::SELECT_SQUAD_MEMBER_HELP_TEXT, Strings::OK_TEXT,
-                        Callback<>::Unowned([] {
-                            Tutorial().RemoveTransparentBackground();
-                            AccountManager::Instance().SetTutorialComplete();
-                        }));
+    ClickOn("PlusButton");
+    Host().Wait(500);
+    EXPECT_EQ(Speech(), Text(Strings::SELECT_SQUAD_MEMBER_HELP_TEXT).Text());
     ClickOn("goBtn");
     Host().Wait(0);
     EXPECT_THAT(Overlays(), IsEmpty());
@@ -204,13 +196,11 @@ TEST_F(TutorialTest, TheDailiesNoteWithoutAStoredTownOnlyMarksItsStep)
     ClickOn("goBtn");
 
     // The daily rewards window, opened before the chain has come to it.
-    Tutorial().ShowStep(&TutorialManager::DailiesComplete, Strings::DAILY_REWARDS_HELP_TEXT, Strings::OK_TEXT,
-                        DailiesDone());
+    ClickOn(LeftButtonsUI::REWARDS_BTN);
+    Host().Wait(500);
     ClickOn("goBtn");
     EXPECT_TRUE(Tutorial().DailiesComplete);
     EXPECT_THAT(Overlays(), IsEmpty());
-    Tutorial().RemoveTransparentBackground();
-    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(TutorialTest, APlayerWhoHasFinishedItSeesNoneOfIt)

@@ -48,7 +48,7 @@ struct TutorialTourTest : StandInRunTest
         Host().Wait(500);
     }
 
-    /// A click 10 beyond the arrow's tip, on whatever lies there: the overlay lets every click through.
+    /// A click 15 beyond the arrow's tip, on whatever lies there: the overlay lets every click through.
     void ClickWhereTheArrowPoints()
     {
         const DisplayObject* arrow = Hosts::StageView().Find("TutorialArrow");
