@@ -6,6 +6,7 @@
 #include "game/Content/CardParts.h"
 #include "game/Managers/DailyRewardsManager.h"
 #include "game/Strings/Strings.h"
+#include "game/UI/ClaimAllButton.h"
 #include "game/UI/LeftButtonsUI.h"
 #include "game/UI/Look.h"
 #include "game/UI/TutorialManager.h"
@@ -161,17 +162,9 @@ void DailyRewardsWindow::RemovePageIndexer()
 
 void DailyRewardsWindow::SetupClaimAll()
 {
-    _claimAll = &_panel->Child<Clip>("claimAllBtn");
-    TextField& label = _claimAll->Field("tf");
-    SetLabel(label, Text(Strings::CLAIM_ALL_TEXT));
-    FitInBox(label);
-    if (!Rewards().RewardIsClaimable()) {
-        DimClaim(*_claimAll, DIMMED);
-        return;
-    }
-    LightClaim(*_claimAll);
-    _claimAllButton =
-        _panel->AddChild(New<SpriteAsButton>(*_claimAll, Listener{this, &DailyRewardsWindow::ClaimAllButton_Clicked}));
+    _claimAll =
+        _panel->AddChild(New<ClaimAllButton>(_panel->Child<Clip>("claimAllBtn"), Rewards().RewardIsClaimable(), DIMMED,
+                                             Callback<>{this, &DailyRewardsWindow::ClaimAllButton_Clicked}));
 }
 
 void DailyRewardsWindow::ClaimReward_CLicked(Event& event)
@@ -181,12 +174,9 @@ void DailyRewardsWindow::ClaimReward_CLicked(Event& event)
     Rewards().ClaimReward(event.CurrentTarget<SpriteAsButton>().ID(), Claim_Complete(), Claim_Failed());
 }
 
-/// Once pressed, it stays lit but deaf until a reply leaves nothing to claim, or the window goes.
 void DailyRewardsWindow::ClaimAllButton_Clicked()
 {
     AudioManager::Instance().playSoundFX(AudioConstants::COLLECT_FX);
-    _claimAllButton->RemoveAllListeners();
-    _claimAll->SetHandCursor(false);
     _loading = LoadingWindow::Open();
     Rewards().ClaimAllRewards(Claim_Complete(), Claim_Failed());
 }
@@ -213,11 +203,8 @@ void DailyRewardsWindow::ResetRewards()
     SetupGallery();
     RemovePageIndexer();
     SetupPageIndexer();
-    if (Rewards().RewardIsClaimable())
-        return;
-    if (const Ref<SpriteAsButton> button = std::exchange(_claimAllButton, nullptr))
-        button->RemoveAllListeners();
-    DimClaim(*_claimAll, DIMMED);
+    if (!Rewards().RewardIsClaimable())
+        _claimAll->Dim();
 }
 
 void DailyRewardsWindow::HelpBtn_Clicked()

@@ -3,6 +3,7 @@
 #include "engine/Assets/ObjectGallery/ObjectGallery.h"
 #include "engine/DisplayObjects/SpriteAsButton.h"
 #include "game/Objects/DailyReward.h"
+#include "game/UI/ClaimAllButton.h"
 #include "game/UI/Pager.h"
 #include "game/Windows/LoadingWindow.h"
 #include "game/Windows/Window.h"
@@ -45,11 +46,10 @@ private:
 
     Ref<Clip> _panel;
     Ref<ObjectGallery> _gallery;
-    Ref<Pager> _pager;   ///< Only while the tasks fill more than one page.
-    Ref<Clip> _claimAll; ///< The button's face, lit or dimmed.
+    Ref<Pager> _pager; ///< Only while the tasks fill more than one page.
+    Ref<ClaimAllButton> _claimAll;
     Ref<SpriteAsButton> _help;
-    Ref<SpriteAsButton> _claimAllButton; ///< Only while something was claimable at opening.
-    Weak<LoadingWindow> _loading;        ///< Of the claim in flight.
+    Weak<LoadingWindow> _loading; ///< Of the claim in flight.
 };
 
 } // namespace BosswickCom

@@ -9,6 +9,7 @@
 #include "game/Managers/CatsManager.h"
 #include "game/Managers/MailManager.h"
 #include "game/Strings/Strings.h"
+#include "game/UI/ClaimAllButton.h"
 #include "game/UI/LeftButtonsUI.h"
 #include "game/UI/Look.h"
 #include "game/Windows/SendItemsWindow.h"
@@ -81,15 +82,11 @@ MailWindow::MailWindow() : _panel(AddPanel("MailScreen"))
     SetButtonText(items, Strings::ITEMS_TEXT);
     _panel->AddChild(New<SpriteAsButton>(items, Listener{this, &MailWindow::Senditems_Clicked}));
 
-    Sprite& claimAll = _panel->Child("claimAllBtn");
-    SetButtonText(claimAll, Strings::CLAIM_ALL_TEXT);
-    _claimAll = _panel->AddChild(New<SpriteAsButton>(claimAll, Listener{this, &MailWindow::ClaimAll_Clicked}));
+    _claimAll = _panel->AddChild(New<ClaimAllButton>(_panel->Child<Clip>("claimAllBtn"),
+                                                     MailManager::Instance().IsMailClaimable(), DIMMED_CLAIM_ALL,
+                                                     Callback<>{this, &MailWindow::ClaimAll_Clicked}));
     if (!MailManager::Instance().MailArray().empty())
         SetupMail();
-    if (MailManager::Instance().IsMailClaimable())
-        LightClaim(*_claimAll);
-    else
-        DimClaimAll();
 
     WireClose(_panel->Child("closeBtn"));
 }
@@ -180,12 +177,6 @@ Ref<Sprite> MailWindow::MailRow(const Mail& mail)
     return row;
 }
 
-void MailWindow::DimClaimAll()
-{
-    _claimAll->RemoveAllListeners();
-    DimClaim(*_claimAll, DIMMED_CLAIM_ALL);
-}
-
 void MailWindow::ClaimReward_CLicked(Event& event)
 {
     AudioManager::Instance().playSoundFX(AudioConstants::COLLECT_FX);
@@ -197,8 +188,6 @@ void MailWindow::ClaimReward_CLicked(Event& event)
 void MailWindow::ClaimAll_Clicked()
 {
     AudioManager::Instance().playSoundFX(AudioConstants::COLLECT_FX);
-    // Its glow stays until a claim leaves nothing to claim.
-    _claimAll->RemoveAllListeners();
     const Ref<LoadingWindow> loading = LoadingWindow::Open();
     MailManager::Instance().ClaimAllMail(ClaimMail_Complete(*loading), ClaimMail_Failed(*loading));
 }
@@ -234,7 +223,7 @@ void MailWindow::ShowClaimed()
 {
     ResetMail();
     if (!MailManager::Instance().IsMailClaimable()) {
-        DimClaimAll();
+        _claimAll->Dim();
         EventManager::StaticDispatchEvent(LeftButtonsUI::REMOVE_EXCLAMATION);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/Assets/ObjectGallery/ObjectGallery.h"
 #include "engine/DisplayObjects/SpriteAsButton.h"
 #include "game/Objects/Mail.h"
+#include "game/UI/ClaimAllButton.h"
 #include "game/UI/Pager.h"
 #include "game/Windows/LoadingWindow.h"
 
@@ -25,7 +26,6 @@ private:
     void ResetMail();
     Ref<Sprite> MailRow(const Mail& mail);
     /// Dims the claim-all button and makes it deaf, for the life of the window.
-    void DimClaimAll();
 
     void ClaimReward_CLicked(Event& event);
     void ClaimAll_Clicked();
@@ -41,7 +41,7 @@ private:
     Ref<Clip> _panel;
     Ref<ObjectGallery> _gallery;
     Ref<Pager> _pager;
-    Ref<SpriteAsButton> _claimAll;
+    Ref<ClaimAllButton> _claimAll;
 };
 
 } // namespace BosswickCom

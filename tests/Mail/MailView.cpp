@@ -70,7 +70,7 @@ std::string ClaimLook(std::string_view sender)
 
 std::string ClaimAllLook()
 {
-    return LookOf(*Hosts::StageView().Find("claimAllBtn")->Parent());
+    return LookOf(*Hosts::StageView().Find("claimAllBtn"));
 }
 
 std::string ClaimTarget(std::string_view sender)

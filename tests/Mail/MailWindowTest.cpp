@@ -136,6 +136,7 @@ TEST_F(MailWindowTest, ClaimAllGoesDeadAtItsPressAndIsDimmedOnceNothingIsLeft)
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("MailManager.ClaimMail_Failed: error occured with ")) << reports[0];
     EXPECT_EQ(ClaimAllLook(), "glowing");
+    EXPECT_EQ(Hosts::StageView().Find("claimAllBtn")->GetCursor(), std::nullopt) << "It no longer answers.";
     ClickOn("claimAllBtn");
     EXPECT_FALSE(IsOpen("ClaimAllMail.php"));
     Claim("1");
