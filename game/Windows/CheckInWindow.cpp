@@ -58,6 +58,22 @@ void MarkDay(Sprite& cell)
     LayMark(cell, {0, 0, cell.Width(), cell.Height()});
 }
 
+/// A `ButtonTextfield` stretched to that size, whose label keeps its own proportions and stays in the middle.
+Ref<Clip> ClaimButton(double width, double height)
+{
+    const Ref<Clip> button = CardParts::TextButton(Text(Strings::CLAIM_TEXT), width, height);
+    const double scaleX = button->ScaleX();
+    const double scaleY = button->ScaleY();
+    TextField& label = button->Field("tf");
+    label.SetScaleX(1 / scaleX);
+    label.SetScaleY(1 / scaleY);
+    // In the button's own units, which the stretch scales.
+    label.SetWidth((width - 2 * GAP) / scaleX);
+    label.SetPosition((width / scaleX - label.Width()) / 2, (height / scaleY - label.Height()) / 2);
+    FitInBox(label);
+    return button;
+}
+
 bool IsClaimable(const CheckInReward& reward)
 {
     return !reward.IsClaimed() && CheckIns().GetCheckIns().size() >= reward.Days();
@@ -151,7 +167,7 @@ Ref<Sprite> CheckInWindow::RewardCell(const CheckInReward& reward)
     CenterX(*amount, 0, BOX_SIZE);
 
     if (IsClaimable(reward)) {
-        const Ref<Clip> claim = CardParts::TextButton(Text(Strings::CLAIM_TEXT), BOX_SIZE, BUTTON_HEIGHT);
+        const Ref<Clip> claim = ClaimButton(BOX_SIZE, BUTTON_HEIGHT);
         cell->AddChild(claim);
         claim->SetPosition(0, boxTop + BOX_SIZE + GAP);
         LightClaim(*claim);

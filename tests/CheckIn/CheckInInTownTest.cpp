@@ -3,6 +3,8 @@
 
 #include "engine/Helpers/MySqlDateHelper.h"
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/CheckInManager.h"
+#include "game/Managers/RankRewardsManager.h"
 #include "game/Managers/ServerTimeManager.h"
 #include "game/Windows/Window.h"
 #include "hosts/Headless/StageView.h"
@@ -167,6 +169,8 @@ TEST_F(CheckInInTownTest, ARankClaimStillOutWhenTheTownGoesStillPays)
     AdvanceStandIn(31 * 60'000);
     StartAgain();
     ShowMain();
+    // The harvest that fell due meanwhile is paid first, so that its reply cannot cross the claim's.
+    Host().Wait(500);
     ASSERT_EQ(Windows(), "RankRewardsWindow");
     const auto tribute = static_cast<std::uint32_t>(std::stoul(Shown("goldfishAmt")));
     const std::uint32_t goldfish = Goldfish();
@@ -178,6 +182,48 @@ TEST_F(CheckInInTownTest, ARankClaimStillOutWhenTheTownGoesStillPays)
     EXPECT_EQ(Goldfish(), goldfish + tribute);
     EXPECT_EQ(Windows(), "RankRewardsWindow") << "The new town was built while the reward was still due.";
     EXPECT_THAT(TakeStandInLog(), IsEmpty());
+}
+
+TEST_F(CheckInInTownTest, NineDigitsFitBothWindowsInTheGamesOwnTexts)
+{
+    AccountManager::Instance().SetTutorialComplete();
+    Host().Wait(0);
+    AdvanceStandIn(31 * 60'000);
+    StartAgain();
+    RankRewardsManager::Instance().AddReward(Record{{"id", 9},
+                                                    {"name_id", "StrayText"},
+                                                    {"min_rank", 1},
+                                                    {"max_rank", 4294967295},
+                                                    {"purrweedAmt", 123456789},
+                                                    {"goldFishAmt", 987654321}});
+    ChangeStats({{"rank", 123456789}});
+    CheckInManager::Instance().ResetCheckInRewards(Value(List{
+        Record{{"id", 1}, {"days", 0}, {"goldfish", 987654321}, {"claimed", 0}},
+        Record{{"id", 2}, {"days", 123456789}, {"goldfish", 123456789}, {"claimed", 0}},
+        Record{{"id", 3}, {"days", 1}, {"goldfish", 5}, {"claimed", 1}},
+    }));
+    ShowMain();
+    Host().Wait(500);
+    ASSERT_EQ(Windows(), "RankRewardsWindow CheckInWindow");
+    EXPECT_EQ(Shown("rankTf"), "123456789");
+    EXPECT_EQ(Shown("purrweedAmt"), "123456789");
+    EXPECT_EQ(Shown("goldfishAmt"), "987654321");
+    EXPECT_EQ(CheckInView::RewardsRow(), "0 Days: 987654321 Claim | 123456789 Days: 123456789 | 1 Days: done");
+    for (const Ref<DisplayObject>& cell : CheckInView::Rewards().Children())
+        for (const Ref<DisplayObject>& part : Cast<Sprite>(*cell).Children())
+            if (const auto* field = dynamic_cast<const TextField*>(part.Get())) {
+                EXPECT_LE(field->TextWidth(), field->Width()) << field->Text();
+                EXPECT_GE(field->Bounds().x, 0) << field->Text();
+                EXPECT_LE(field->Bounds().Right(), 75) << field->Text();
+            }
+    Shot("check-in-nine-digits");
+
+    ClickOn("closeBtn");
+    for (const std::string_view name : {"rankTf", "purrweedAmt", "goldfishAmt"}) {
+        const auto& field = Cast<TextField>(*Hosts::StageView().Find(name));
+        EXPECT_LE(field.TextWidth(), field.Width()) << name;
+    }
+    Shot("rank-rewards-nine-digits");
 }
 
 } // namespace

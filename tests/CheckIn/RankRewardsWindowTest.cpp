@@ -3,8 +3,6 @@
 #include "engine/Helpers/MySqlDateHelper.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/RankRewardsManager.h"
-#include "hosts/Headless/StageView.h"
-#include "platform/Text/TextField.h"
 
 namespace {
 
@@ -98,12 +96,6 @@ TEST_F(RankRewardsWindowTest, ARankThatNoBandHoldsShowsNothingToGainAndCanStillB
         EXPECT_EQ(Shown("rankTf"), std::to_string(test.rank));
         EXPECT_EQ(Shown("purrweedAmt"), test.purrweed);
         EXPECT_EQ(Shown("goldfishAmt"), test.goldfish);
-        for (const std::string_view name : {"yourRankTf", "rankTf", "purrweedAmt", "goldfishAmt"}) {
-            const auto& field = Cast<TextField>(*Hosts::StageView().Find(name));
-            EXPECT_LE(field.TextWidth(), field.Width()) << name;
-        }
-        if (test.rank > 1000)
-            Shot("rank-rewards-nine-digits");
 
         ClickOn("claimBtn");
         Answer("ClaimRankReward.php", R"({"AccountStats": )" + StatsBlock({{"rank", test.rank}}) + "}");

@@ -53,6 +53,7 @@ TEST_F(MainScreenTest, TheHudLiesInItsOrderWithNothingOverlapping)
 {
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
+    CheckInToday();
     ChangeStats({{"goldFish", 987654321}, {"cash", 123456789}, {"purrweed", 555555555}, {"unallocatedStats", 2}});
     ShowMain();
     const UserInterface& hud = Hud();
@@ -165,6 +166,7 @@ TEST_F(MainScreenTest, TheSettingsButtonOpensTheSettingsOverTheTown)
 {
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
+    CheckInToday();
     ShowMain();
     EXPECT_EQ(Sounds(), "Mobster");
     ClickOn("SettingsBtn");
