@@ -13,6 +13,8 @@
 #include "game/Windows/WindowManager.h"
 #include "platform/Data/Numbers.h"
 
+#include <algorithm>
+
 namespace BosswickCom {
 namespace {
 
@@ -25,7 +27,7 @@ constexpr double BUTTON_HEIGHT = 50;
 constexpr double GAP = 4;
 /// A label's box is 10 wider than its text: so fitted, it stays inside the cell, whose width the row spaces by.
 constexpr double LABEL_PADDING = 10;
-/// What the icon leaves at the foot of the box for the amount.
+/// The goldfish in a reward's box, small enough to leave the box's foot to the amount.
 constexpr double ICON_SIZE = 46;
 constexpr std::string_view MARK = "CheckInMark";
 
@@ -126,10 +128,9 @@ Ref<Sprite> CheckInWindow::DayCell(std::uint32_t day)
 void CheckInWindow::SetupRewards()
 {
     _rewards = New<ObjectGallery>(1, REWARDS_SHOWN, REWARDS_SPACING, 0);
-    std::uint32_t shown = 0;
-    for (const Ref<CheckInReward>& reward : CardParts::ByNumericId(CheckIns().CheckInRewards()))
-        if (shown++ < REWARDS_SHOWN)
-            _rewards->AddItem(reward->ID(), *RewardCell(*reward));
+    const Catalogue<CheckInReward> rewards = CardParts::ByNumericId(CheckIns().CheckInRewards());
+    for (std::size_t place = 0; place < std::min<std::size_t>(rewards.size(), REWARDS_SHOWN); ++place)
+        _rewards->AddItem(rewards[place]->ID(), *RewardCell(*rewards[place]));
     _rewards->CreateGallery();
     _panel->AddChild(*_rewards);
     // Centred as if every cell had its button, so that the row stays where it was when a claim takes one away.
@@ -225,8 +226,10 @@ void CheckInWindow::ShowCheckIns()
 void CheckInWindow::ClaimRewards_Clicked(Event& event)
 {
     AudioManager::Instance().playSoundFX(AudioConstants::COLLECT_FX);
-    const Record payload{
-        {"id", Account().ID()}, {"rewardId", event.CurrentTarget<SpriteAsButton>().ID()}, {"token", Account().Token()}};
+    const Ref<CheckInReward> reward = FindById(CheckIns().CheckInRewards(), event.CurrentTarget<SpriteAsButton>().ID());
+    if (!reward)
+        return;
+    const Record payload{{"id", Account().ID()}, {"rewardId", reward->ID()}, {"token", Account().Token()}};
     DataBaseManager::Instance().UrlRequestJSON(LinkNames::CHECK_IN_CLAIM_REWARDS, payload, RewardsClaim_Complete(),
                                                RewardsClaim_Failed());
 }
