@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Net/BaseWebRequest.h"
+#include "game/Objects/RankReward.h"
 #include "game/Windows/Window.h"
 
 namespace BosswickCom {
@@ -9,6 +11,16 @@ class RankRewardsWindow : public Window
 {
 public:
     RankRewardsWindow();
+
+private:
+    void Claim_Rewards_Clicked();
+    /// Bound to no window: the statistics are the player's even when the town has gone.
+    JsonCallback Claim_Reward_Complete();
+    static void Claim_Reward_Failed(const std::string& error);
+
+    Ref<Clip> _panel;
+    /// Null for a rank that no band holds, which shows nothing to gain and may still be claimed.
+    Ref<RankReward> _reward;
 };
 
 } // namespace BosswickCom

@@ -43,31 +43,6 @@ struct MainScreenTest : TownFixture
         return kinds;
     }
 
-    /// The account's statistics as they are, but for those given.
-    static void ChangeStats(const Record& changes)
-    {
-        const AccountStats& stats = AccountManager::Instance().Account()->Stats();
-        const BosswickCurrency& currency = stats.Currency();
-        Record row{{"goldFish", currency.GoldFish()},
-                   {"purrweed", currency.Purrweed()},
-                   {"cash", currency.Cash()},
-                   {"paymentTime", MySqlDateHelper::ConvertDateToMySQLTimestamp(currency.PaymentTime())},
-                   {"level", stats.Level()},
-                   {"experiencePoints", stats.ExperiencePoints()},
-                   {"health", stats.Health()},
-                   {"maxHealth", stats.MaxHealth()},
-                   {"stamina", stats.Stamina()},
-                   {"maxStamina", stats.MaxStamina()},
-                   {"attack", stats.Attack()},
-                   {"defense", stats.Defense()},
-                   {"unallocatedStats", stats.UnallocatedStats()},
-                   {"rank", stats.Rank()},
-                   {"rank_rewards_time", MySqlDateHelper::ConvertDateToMySQLTimestamp(stats.RankRewardsDate())}};
-        for (const auto& [key, value] : changes)
-            row.Set(key, value);
-        AccountManager::Instance().ChangeStats(List{row});
-    }
-
     static void RankRewardsOn(const Date& date)
     {
         ChangeStats({{"rank_rewards_time", MySqlDateHelper::ConvertDateToMySQLTimestamp(date)}});
@@ -78,6 +53,7 @@ TEST_F(MainScreenTest, TheHudLiesInItsOrderWithNothingOverlapping)
 {
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
+    CheckInToday();
     ChangeStats({{"goldFish", 987654321}, {"cash", 123456789}, {"purrweed", 555555555}, {"unallocatedStats", 2}});
     ShowMain();
     const UserInterface& hud = Hud();
@@ -190,6 +166,7 @@ TEST_F(MainScreenTest, TheSettingsButtonOpensTheSettingsOverTheTown)
 {
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
+    CheckInToday();
     ShowMain();
     EXPECT_EQ(Sounds(), "Mobster");
     ClickOn("SettingsBtn");

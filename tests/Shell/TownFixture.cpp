@@ -1,10 +1,14 @@
 #include "TownFixture.h"
 
+#include "engine/Helpers/MySqlDateHelper.h"
 #include "engine/Managers/AudioManager/AudioManager.h"
+#include "engine/Managers/DataBaseManager/DataBaseManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
 #include "game/Audio/AudioConstants.h"
+#include "game/LinkNames/LinkNames.h"
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/CheckInManager.h"
 #include "hosts/Native/CairoGraphics.h"
 
 #include <cstdlib>
@@ -16,10 +20,34 @@ using namespace BosswickCom;
 
 TownFixture::TownFixture()
 {
+    SetUpTown();
+}
+
+void TownFixture::StartAgain()
+{
+    StartRun();
+    LoadGame();
+    SetUpTown();
+}
+
+void TownFixture::CheckInToday()
+{
+    const BosswickAccount& account = *AccountManager::Instance().Account();
+    DataBaseManager::Instance().UrlRequestJSON(
+        LinkNames::CHECK_IN, {{"id", account.ID()}, {"token", account.Token()}},
+        JsonCallback::Unowned([](const Value& reply) { CheckInManager::Instance().ResetCheckIns(reply["CheckIns"]); }));
+    Host().Wait(0);
+    ASSERT_TRUE(CheckInManager::Instance().HasCheckedInToday());
+    TakePaths();
+}
+
+void TownFixture::SetUpTown()
+{
     SharedObjectManager::Instance().setSharedObject("PurrweedBosswick");
     AudioManager& audio = AudioManager::Instance();
     audio.addSoundFX("ButtonClick", AudioConstants::BUTTON_CLICK);
     audio.addSoundFX("CloseButtonClick", AudioConstants::CLOSE_BUTTON_CLICK);
+    audio.addSoundFX("CollectShiny", AudioConstants::COLLECT_FX);
     audio.addSong("Mobster", AudioConstants::MOBSTER);
     ScreenManager::setSceneContainer(*TheStage().AddChild(New<Sprite>()));
 }
@@ -46,6 +74,30 @@ void TownFixture::Enter(std::string_view button, std::string_view screen)
     Host().Wait(1100);
     ASSERT_TRUE(Shows(screen)) << button;
     Sounds();
+}
+
+void TownFixture::ChangeStats(const Record& changes)
+{
+    const AccountStats& stats = AccountManager::Instance().Account()->Stats();
+    const BosswickCurrency& currency = stats.Currency();
+    Record row{{"goldFish", currency.GoldFish()},
+               {"purrweed", currency.Purrweed()},
+               {"cash", currency.Cash()},
+               {"paymentTime", MySqlDateHelper::ConvertDateToMySQLTimestamp(currency.PaymentTime())},
+               {"level", stats.Level()},
+               {"experiencePoints", stats.ExperiencePoints()},
+               {"health", stats.Health()},
+               {"maxHealth", stats.MaxHealth()},
+               {"stamina", stats.Stamina()},
+               {"maxStamina", stats.MaxStamina()},
+               {"attack", stats.Attack()},
+               {"defense", stats.Defense()},
+               {"unallocatedStats", stats.UnallocatedStats()},
+               {"rank", stats.Rank()},
+               {"rank_rewards_time", MySqlDateHelper::ConvertDateToMySQLTimestamp(stats.RankRewardsDate())}};
+    for (const auto& [key, value] : changes)
+        row.Set(key, value);
+    AccountManager::Instance().ChangeStats(List{row});
 }
 
 void TownFixture::MakeRich(std::uint32_t level, std::uint32_t rank)
