@@ -2,8 +2,10 @@
 
 #include "game/Namespace.h"
 #include "platform/Core/Ref.h"
+#include "platform/Data/Utf8.h"
 #include "platform/Data/Value.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,20 @@ namespace BosswickCom {
 /// A manager's list of records, which it hands out live: readers may sort it in place.
 template <class T>
 using Catalogue = std::vector<Ref<T>>;
+
+/// Sorts the list in place by a text of each entry, descending by UTF-16 code units, as a gallery that adds from the
+/// last entry wants it; equal texts keep their order. Each text is read once, so that a long list sorts fast.
+template <class T, class ReadText>
+void SortByTextDescending(std::vector<Ref<T>>& list, const ReadText& text)
+{
+    std::vector<std::pair<std::u16string, Ref<T>>> keyed;
+    keyed.reserve(list.size());
+    for (const Ref<T>& entry : list)
+        keyed.emplace_back(Platform::Utf8::SortKey(text(*entry)), entry);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t n = 0; n < keyed.size(); ++n)
+        list[n] = std::move(keyed[n].second);
+}
 
 /// The last entry that passes, since the entry added last wins; none when none does.
 template <class T, class Test>

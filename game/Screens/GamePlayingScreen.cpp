@@ -4,7 +4,6 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CheckInManager.h"
-#include "game/Managers/ServerTimeManager.h"
 #include "game/Windows/CheckInWindow.h"
 #include "game/Windows/RankRewardsWindow.h"
 #include "game/Windows/WindowManager.h"
@@ -12,18 +11,13 @@
 namespace BosswickCom {
 namespace {
 
-bool RankRewardsAreDue()
-{
-    return ServerTimeManager::Instance().CurrDate() > AccountManager::Instance().Account()->Stats().RankRewardsDate();
-}
-
 bool CheckInIsDue()
 {
     return !CheckInManager::Instance().HasCheckedInToday();
 }
 
 constexpr GamePlayingScreen::EntryWindows GAME_ENTRIES{{
-    {&RankRewardsAreDue, &OpenWindow<RankRewardsWindow>},
+    {&RankRewardsWindow::IsDue, &OpenWindow<RankRewardsWindow>},
     {&CheckInIsDue, &OpenWindow<CheckInWindow>},
 }};
 

@@ -225,10 +225,10 @@ void CheckInWindow::ShowCheckIns()
 
 void CheckInWindow::ClaimRewards_Clicked(Event& event)
 {
-    AudioManager::Instance().playSoundFX(AudioConstants::COLLECT_FX);
     const Ref<CheckInReward> reward = FindById(CheckIns().CheckInRewards(), event.CurrentTarget<SpriteAsButton>().ID());
     if (!reward)
         return;
+    AudioManager::Instance().playSoundFX(AudioConstants::COLLECT_FX);
     const Record payload{{"id", Account().ID()}, {"rewardId", reward->ID()}, {"token", Account().Token()}};
     DataBaseManager::Instance().UrlRequestJSON(LinkNames::CHECK_IN_CLAIM_REWARDS, payload, RewardsClaim_Complete(),
                                                RewardsClaim_Failed());

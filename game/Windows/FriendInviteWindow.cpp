@@ -69,9 +69,7 @@ void FriendInviteWindow::SetupGallery(std::uint32_t startPage)
     // Descending, so that adding from the last gives the gallery in ascending order. Equal names keep their order in
     // the shared list, so that a rebuild shows them as before.
     FBUserInfo::Users& friends = FBUserInfo::Non_App_Friends();
-    std::stable_sort(friends.begin(), friends.end(), [](const Ref<FBUser>& a, const Ref<FBUser>& b) {
-        return Utf8::Compare(a->Name(), b->Name()) > 0;
-    });
+    SortByTextDescending(friends, [](const FBUser& person) { return person.Name(); });
     _gallery = New<ObjectGallery>(ROWS, COLUMNS, SPACING, SPACING);
     for (auto person = friends.rbegin(); person != friends.rend(); ++person)
         _gallery->AddItem((*person)->ID(), *FriendEntry(**person));

@@ -6,6 +6,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/RankRewardsManager.h"
+#include "game/Managers/ServerTimeManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
 #include "game/Windows/WindowManager.h"
@@ -52,7 +53,7 @@ void RankRewardsWindow::Claim_Rewards_Clicked()
     // The server decides what the claim pays, so the band goes unnamed.
     DataBaseManager::Instance().UrlRequestJSON(LinkNames::RANK_CLAIM_REWARD,
                                                {{"id", Account().ID()}, {"token", Account().Token()}},
-                                               Claim_Reward_Complete(), &RankRewardsWindow::Claim_Reward_Failed);
+                                               Claim_Reward_Complete(), Claim_Reward_Failed());
 }
 
 JsonCallback RankRewardsWindow::Claim_Reward_Complete()
@@ -60,15 +61,27 @@ JsonCallback RankRewardsWindow::Claim_Reward_Complete()
     return JsonCallback::Unowned([window = Weak<RankRewardsWindow>(this)](const Value& reply) {
         // A reply without statistics raises here, and so ends as a failure that leaves the window open.
         AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+        if (!window)
+            return;
         AudioManager::Instance().playSoundFX(AudioConstants::CLOSE_BUTTON_CLICK);
-        if (window)
+        window->Close();
+    });
+}
+
+/// The window stays for another try, but not once another claim has taken the reward: it has no close button, and a
+/// server may refuse a claim that is not due.
+FailureCallback RankRewardsWindow::Claim_Reward_Failed()
+{
+    return FailureCallback::Unowned([window = Weak<RankRewardsWindow>(this)](const std::string& error) {
+        ReportError("Claim_Reward_Failed: ", error);
+        if (window && !IsDue())
             window->Close();
     });
 }
 
-void RankRewardsWindow::Claim_Reward_Failed(const std::string& error)
+bool RankRewardsWindow::IsDue()
 {
-    ReportError("Claim_Reward_Failed: ", error);
+    return ServerTimeManager::Instance().CurrDate() > Account().Stats().RankRewardsDate();
 }
 
 } // namespace BosswickCom

@@ -12,11 +12,14 @@ class RankRewardsWindow : public Window
 public:
     RankRewardsWindow();
 
+    /// While the server's time is past the date of the next rank reward.
+    static bool IsDue();
+
 private:
     void Claim_Rewards_Clicked();
     /// Bound to no window: the statistics are the player's even when the town has gone.
     JsonCallback Claim_Reward_Complete();
-    static void Claim_Reward_Failed(const std::string& error);
+    FailureCallback Claim_Reward_Failed();
 
     Ref<Clip> _panel;
     /// Null for a rank that no band holds, which shows nothing to gain and may still be claimed.

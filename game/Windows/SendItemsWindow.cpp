@@ -103,8 +103,7 @@ void SendItemsWindow::Remove()
 void SendItemsWindow::SetupFriendsGallery()
 {
     Catalogue<MailableFriend>& friends = MailManager::Instance().MailableFriendsArray();
-    std::stable_sort(friends.begin(), friends.end(),
-                     [](const auto& a, const auto& b) { return Utf8::Compare(a->Name(), b->Name()) > 0; });
+    SortByTextDescending(friends, [](const MailableFriend& person) { return person.Name(); });
     _friends = New<ObjectGallery>(FRIEND_ROWS, FRIEND_COLUMNS, FRIEND_SPACING, FRIEND_SPACING);
     _friends->SetName("friendsGallery");
     for (auto each = friends.rbegin(); each != friends.rend(); ++each)
@@ -157,8 +156,7 @@ Ref<Sprite> SendItemsWindow::FriendCard(const MailableFriend& friendRow)
 void SendItemsWindow::SetupItemsGallery()
 {
     Catalogue<MailableItem>& items = MailManager::Instance().MailItemsArray();
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return Utf8::Compare(a->ItemID(), b->ItemID()) > 0; });
+    SortByTextDescending(items, [](const MailableItem& item) { return item.ItemID(); });
     const Rect area = _panel->Child("itemsBoard").Bounds();
     _items = New<ObjectGallery>(ITEM_ROWS, 1, 0, ITEM_SPACING);
     _items->SetName("itemsGallery");

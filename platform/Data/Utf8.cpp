@@ -39,7 +39,12 @@ std::string Slice(std::string_view text, std::size_t start, std::size_t count)
 
 int Compare(std::string_view left, std::string_view right)
 {
-    return utf8::utf8to16(Repaired(left)).compare(utf8::utf8to16(Repaired(right)));
+    return SortKey(left).compare(SortKey(right));
+}
+
+std::u16string SortKey(std::string_view text)
+{
+    return utf8::utf8to16(Repaired(text));
 }
 
 } // namespace Platform::Utf8

@@ -17,5 +17,7 @@ std::string Slice(std::string_view text, std::size_t start, std::size_t count = 
 
 /// Negative, 0 or positive, in the order of UTF-16 code units.
 int Compare(std::string_view left, std::string_view right);
+/// The text's UTF-16 code units, which compare as `Compare` does: a key to sort many texts by.
+std::u16string SortKey(std::string_view text);
 
 } // namespace Platform::Utf8

@@ -36,6 +36,8 @@ struct RankRewardsWindowTest : CheckInFixture
                                           {"purrweedAmt", 123456789},
                                           {"goldFishAmt", 987654321}}})
             RankRewardsManager::Instance().AddReward(band);
+        // Due, as whenever the town opens the window.
+        ChangeStats({{"rank_rewards_time", "2026-05-01 00:00:00"}});
     }
 
     static Date RankRewardsDate() { return AccountManager::Instance().Account()->Stats().RankRewardsDate(); }
@@ -80,6 +82,26 @@ TEST_F(RankRewardsWindowTest, ItShowsTheRanksBandAndGoesOnlyWithAClaimThatSuccee
            R"({"AccountStats": )" + StatsBlock({{"rank_rewards_time", "2026-05-08 14:00:00"}}) + "}");
     EXPECT_EQ(RankRewardsDate(), MySqlDateHelper::ConvertMySQLStringToDate("2026-05-08 14:00:00"));
     EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(RankRewardsWindowTest, AClaimRefusedOnceAnotherHasTakenTheRewardClosesTheWindow)
+{
+    // Two windows, as when the town was built again while a claim was out.
+    const Weak<RankRewardsWindow> older = OpenRankRewards();
+    const Weak<RankRewardsWindow> newer = OpenRankRewards();
+    ClickOn("claimBtn");
+    Answer("ClaimRankReward.php",
+           R"({"AccountStats": )" + StatsBlock({{"rank_rewards_time", "2099-01-01 00:00:00"}}) + "}");
+    Host().Wait(0);
+    EXPECT_FALSE(newer);
+    ASSERT_TRUE(older);
+
+    ClickOn("claimBtn");
+    Refuse("ClaimRankReward.php");
+    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("Claim_Reward_Failed: ")));
+    Host().Wait(0);
+    EXPECT_FALSE(older) << "Nothing is left to claim, and the window has no other way out.";
+    EXPECT_EQ(OpenWindows(), 0U);
 }
 
 TEST_F(RankRewardsWindowTest, ARankThatNoBandHoldsShowsNothingToGainAndCanStillBeClaimed)
