@@ -1,4 +1,5 @@
 #include "CheckInFixture.h"
+#include "tests/Support/Street.h"
 
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
@@ -17,16 +18,6 @@
 namespace Tests {
 
 using namespace BosswickCom;
-
-namespace {
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
-
-} // namespace
 
 void CheckInFixture::StartMonth(std::uint32_t days, std::uint32_t today)
 {

@@ -1,4 +1,5 @@
 #include "GiftsFixture.h"
+#include "tests/Support/Street.h"
 
 #include "tests/Support/StandInGameTest.h"
 
@@ -22,12 +23,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr std::string_view INSERT_MAIL = "/php/PurrweedBosswick/InsertMail.php";
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
 
 /// The gift window against the stand-in, whose player Tom Tabby may send a gift to Biscuit (1001), Marmalade
 /// (1002) and Pepper (1003).

@@ -1,4 +1,5 @@
 #include "GiftsFixture.h"
+#include "tests/Support/Street.h"
 
 #include "tests/Support/CannedGameTest.h"
 #include "tests/Support/ScriptedPage.h"
@@ -22,12 +23,6 @@ using namespace Tests;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
 
 /// The gift window on canned replies in a web page: Tom Tabby with the friends 1001 to 1003 who play, and the friends
 /// and items that each test puts on offer.

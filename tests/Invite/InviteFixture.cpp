@@ -1,4 +1,5 @@
 #include "InviteFixture.h"
+#include "tests/Support/Street.h"
 
 #include "engine/Facebook/FBUserInfo.h"
 #include "engine/Managers/AudioManager/AudioManager.h"
@@ -24,12 +25,6 @@ using namespace BosswickCom;
 namespace {
 
 constexpr std::string_view DIALOG = "BosswickSocial.ui";
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
 
 } // namespace
 

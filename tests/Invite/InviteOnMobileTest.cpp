@@ -1,4 +1,5 @@
 #include "tests/Support/StandInGameTest.h"
+#include "tests/Support/Street.h"
 
 #include "engine/Facebook/FBMobileUserManager.h"
 #include "engine/Facebook/FBUserInfo.h"
@@ -20,12 +21,6 @@ namespace {
 
 using namespace BosswickCom;
 using namespace Tests;
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
 
 /// The game in the mobile run mode, signed in, loaded from the stand-in, with the friends to invite and their
 /// pictures read as start-up reads them, and a screen on which windows open.

@@ -1,4 +1,5 @@
 #include "JailFixture.h"
+#include "tests/Support/Street.h"
 
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
@@ -16,15 +17,6 @@
 namespace Tests {
 
 using namespace BosswickCom;
-
-namespace {
-
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
-
-} // namespace
 
 JailFixture::JailFixture()
 {

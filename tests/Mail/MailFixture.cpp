@@ -1,4 +1,5 @@
 #include "MailFixture.h"
+#include "tests/Support/Street.h"
 
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/EventManager/EventManager.h"
@@ -16,16 +17,6 @@
 namespace Tests {
 
 using namespace BosswickCom;
-
-namespace {
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
-
-} // namespace
 
 MailFixture::MailFixture()
 {

@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "tests/Support/Street.h"
 
 #include "engine/DisplayObjects/SpriteAsButton.h"
 #include "engine/Facebook/FBUserInfo.h"
@@ -20,12 +21,6 @@ using namespace BosswickCom;
 using TidbitEngine::SpriteAsButton;
 
 namespace {
-
-/// A screen on which windows open.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
 
 /// The buy buttons in the tree under the sprite, in the order in which they are painted.
 void CollectButtons(const Sprite& sprite, std::vector<const SpriteAsButton*>& buttons)

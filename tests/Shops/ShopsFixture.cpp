@@ -1,4 +1,5 @@
 #include "ShopsFixture.h"
+#include "tests/Support/Street.h"
 
 #include "engine/Managers/AudioManager/AudioManager.h"
 #include "engine/Managers/ScreenManager/ScreenManager.h"
@@ -14,16 +15,6 @@
 namespace Tests {
 
 using namespace BosswickCom;
-
-namespace {
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
-
-} // namespace
 
 ShopsFixture::ShopsFixture()
 {

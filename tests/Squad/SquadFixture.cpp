@@ -1,4 +1,5 @@
 #include "SquadFixture.h"
+#include "tests/Support/Street.h"
 
 #include "SquadView.h"
 
@@ -17,16 +18,6 @@
 namespace Tests {
 
 using namespace BosswickCom;
-
-namespace {
-
-/// A screen with the town's picture on it.
-struct Street : GameScreen
-{
-    Street() { AddChild(Clip::Create("GamePlayingBG")); }
-};
-
-} // namespace
 
 SquadFixture::SquadFixture()
 {
