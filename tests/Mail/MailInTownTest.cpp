@@ -48,18 +48,6 @@ struct MailInTownTest : TownFixture
         EXPECT_EQ(Trail(), "ready fought");
     }
 
-    /// The town, without the new player's tutorial, which is not what these tests are about.
-    void ShowTown()
-    {
-        ShowMain();
-        Host().Wait(1000);
-        TutorialManager::Instance().RemoveTransparentBackground();
-        for (const Ref<DisplayObject>& child : Main().Children())
-            if (auto* window = dynamic_cast<BosswickCom::Window*>(child.Get()))
-                WindowManager::Instance().RemoveWindow(*window);
-        Sounds();
-    }
-
     /// Whether the left bar marks its mail button.
     static bool MailMarked()
     {
@@ -86,12 +74,12 @@ struct MailInTownTest : TownFixture
 TEST_F(MailInTownTest, PotionsAreClaimedOneAndAllAndTheMarkGoesOnlyWhenNothingIsLeft)
 {
     ASSERT_GE(MailManager::Instance().MailArray().size(), 4U) << "The friends' gifts of the first day.";
-    ShowTown();
+    ShowMainAsItIs();
     EXPECT_FALSE(MailMarked()) << "A new player's stamina is full.";
 
     Fight();
     Fight();
-    ShowTown();
+    ShowMainAsItIs();
     ASSERT_TRUE(MailMarked());
     ClickOn(LeftButtonsUI::MAIL_BTN);
     Host().Wait(500);
@@ -131,7 +119,7 @@ TEST_F(MailInTownTest, PotionsAreClaimedOneAndAllAndTheMarkGoesOnlyWhenNothingIs
 
 TEST_F(MailInTownTest, ALongNameAndANineDigitGiftStayInsideTheirRow)
 {
-    ShowTown();
+    ShowMainAsItIs();
     const auto gift = [](std::string_view sender, std::string_view name, std::string_view type) {
         return Record{
             {"sender_id", sender}, {"senderName", name}, {"senderCatId", 12},   {"item_id", 1},

@@ -9,6 +9,8 @@
 #include "game/LinkNames/LinkNames.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CheckInManager.h"
+#include "game/Windows/Window.h"
+#include "game/Windows/WindowManager.h"
 #include "hosts/Native/CairoGraphics.h"
 
 #include <cstdlib>
@@ -55,6 +57,18 @@ void TownFixture::SetUpTown()
 GamePlayingScreen& TownFixture::ShowMain()
 {
     ScreenManager::Instance().changeScene(*New<GamePlayingScreen>());
+    return Main();
+}
+
+GamePlayingScreen& TownFixture::ShowMainAsItIs()
+{
+    ShowMain();
+    Host().Wait(1000);
+    TutorialManager::Instance().RemoveTransparentBackground();
+    for (const Ref<DisplayObject>& child : Main().Children())
+        if (auto* window = dynamic_cast<BosswickCom::Window*>(child.Get()))
+            WindowManager::Instance().RemoveWindow(*window);
+    Sounds();
     return Main();
 }
 

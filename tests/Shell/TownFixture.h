@@ -23,6 +23,9 @@ protected:
 
     /// A new main screen, shown at once.
     BosswickCom::GamePlayingScreen& ShowMain();
+    /// The same, once in, without the windows that it opens and the tutorial's overlay, for a test about something
+    /// else; the sounds are forgotten.
+    BosswickCom::GamePlayingScreen& ShowMainAsItIs();
     static BosswickCom::GamePlayingScreen& Main();
     static BosswickCom::UserInterface& Hud();
     /// From the town's bottom bar to the screen of that button, once it has rolled in.

@@ -19,17 +19,7 @@ using namespace Tests;
 /// The three windows over the town, against the stand-in.
 struct LeftBarWindowsTest : TownFixture
 {
-    LeftBarWindowsTest()
-    {
-        ShowMain();
-        Host().Wait(1000);
-        // The new player's tutorial is not what these tests are about.
-        TutorialManager::Instance().RemoveTransparentBackground();
-        for (const Ref<DisplayObject>& child : Main().Children())
-            if (auto* window = dynamic_cast<BosswickCom::Window*>(child.Get()))
-                WindowManager::Instance().RemoveWindow(*window);
-        Sounds();
-    }
+    LeftBarWindowsTest() { ShowMainAsItIs(); }
 
     static const AccountStats& Stats() { return AccountManager::Instance().Account()->Stats(); }
 
