@@ -35,7 +35,7 @@ bool FriendPicks::Pick(ObjectGallery& gallery, const GalleryItem& item, const Re
 
 bool FriendPicks::IsPicked(std::string_view id) const
 {
-    return std::ranges::find(_ids, id) != _ids.end();
+    return std::find(_ids.begin(), _ids.end(), id) != _ids.end();
 }
 
 void FriendPicks::Clear()

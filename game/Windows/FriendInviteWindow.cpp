@@ -25,7 +25,7 @@ namespace {
 constexpr std::uint32_t ROWS = 4;
 constexpr std::uint32_t COLUMNS = 3;
 constexpr std::uint32_t SPACING = 35;
-constexpr std::size_t PAGE_SIZE = std::size_t{ROWS} * COLUMNS;
+constexpr std::size_t FRIENDS_A_PAGE = std::size_t{ROWS} * COLUMNS;
 constexpr Point ENTRY{250, 60};
 /// Around the picture, and right of the name.
 constexpr double INSET = 5;
@@ -79,7 +79,7 @@ void FriendInviteWindow::SetupGallery(std::uint32_t startPage)
     const Rect board = _panel->Child("board").Bounds();
     const Rect grid{board.x + (board.width - GRID.x) / 2, board.y + TITLE_ROOM, GRID.x, GRID.y};
     _panel->AddChild(_gallery)->SetPosition(grid.x, grid.y);
-    if (friends.size() > PAGE_SIZE) {
+    if (friends.size() > FRIENDS_A_PAGE) {
         // Under the whole grid, not under the entries that show, which are fewer on the last page.
         _pager = _panel->AddChild(New<Pager>(*_gallery));
         CenterX(*_pager, grid.x, grid.width);
