@@ -1,11 +1,19 @@
-# embed_files(<target> <function> <folder> HEADER <header> TYPE <type> PATTERNS <patterns>)
+# embed_files(<target> <function> <folder> HEADER <header> TYPE <type> PATTERNS <patterns> [LISTED <patterns>])
 #
 # Compiles the files under <folder> that match into <target>, and defines `std::span<const <type>> <function>()`,
-# which lists them. <type> is declared in <header>, and is made of two string views: a path and the bytes.
+# which lists them. <type> is declared in <header>, and is made of two string views: a path and the bytes. Files that
+# match LISTED are listed with no bytes, for a host that fetches them by their path.
 function(embed_files target function folder)
-    cmake_parse_arguments(PARSE_ARGV 3 arg "" "HEADER;TYPE" "PATTERNS")
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "HEADER;TYPE" "PATTERNS;LISTED")
     list(TRANSFORM arg_PATTERNS PREPEND ${folder}/)
     file(GLOB_RECURSE paths CONFIGURE_DEPENDS RELATIVE ${folder} ${arg_PATTERNS})
+    if(arg_LISTED)
+        list(TRANSFORM arg_LISTED PREPEND ${folder}/)
+        file(GLOB_RECURSE listed CONFIGURE_DEPENDS RELATIVE ${folder} ${arg_LISTED})
+        foreach(path ${listed})
+            string(APPEND rows "        {\"${path}\", \"\"sv},\n")
+        endforeach()
+    endif()
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/${function})
     set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FileToLiteral.cmake)
 

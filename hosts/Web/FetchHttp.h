@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Host/Http.h"
+
+namespace Hosts {
+
+/// Carries requests with the browser's fetch. The page's script holds each transfer until `Poll` takes its news.
+class FetchHttp : public Platform::Http
+{
+public:
+    void Start(int transfer, const Platform::HttpRequest& request) override;
+    void Cancel(int transfer) override;
+    std::vector<Platform::HttpNews> Poll() override;
+};
+
+} // namespace Hosts
