@@ -1,10 +1,10 @@
 #include "hosts/Headless/Driver.h"
 
-#include "hosts/Headless/StageView.h"
 #include "platform/Core/Application.h"
 #include "platform/Data/Json.h"
 #include "platform/Data/Texts.h"
 #include "platform/Data/Utf8.h"
+#include "platform/Display/StageView.h"
 #include "platform/Net/Url.h"
 
 #include <algorithm>

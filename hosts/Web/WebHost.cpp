@@ -1,6 +1,7 @@
 #include "hosts/Web/WebHost.h"
 
 #include "hosts/Web/Browser.h"
+#include "hosts/Web/WebDriver.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Data/Json.h"
 
@@ -37,13 +38,14 @@ std::string WithoutSlash(std::string address)
 
 } // namespace
 
-void WebHost::Start(std::span<const Asset> assets, std::function<void()> begin)
+void WebHost::Start(std::span<const Asset> assets, std::function<void()> begin, std::function<bool()> isBusy)
 {
-    theHost = new WebHost(assets, std::move(begin)); // NOLINT: it lives as long as the page
+    theHost = new WebHost(assets, std::move(begin), std::move(isBusy)); // NOLINT: it lives as long as the page
     bosswick_frames_start();
 }
 
-WebHost::WebHost(std::span<const Asset> assets, std::function<void()> begin) : _assets(assets), _begin(std::move(begin))
+WebHost::WebHost(std::span<const Asset> assets, std::function<void()> begin, std::function<bool()> isBusy)
+    : _assets(assets), _begin(std::move(begin)), _isBusy(std::move(isBusy))
 {
     _graphics.Prepare(assets);
 }
@@ -83,6 +85,8 @@ void WebHost::Begin(double now)
     configuration.serverAddress = WithoutSlash(settings["server"].ToText());
     const std::string social = settings["social"].ToText();
     configuration.socialAddress = social.empty() ? configuration.serverAddress : WithoutSlash(social);
+    if (settings["driver"].IsTrue())
+        WebDriver::Open(_isBusy);
     _begin();
     bosswick_page_started();
 }

@@ -18,14 +18,16 @@ namespace Hosts {
 class WebHost : private Platform::Device
 {
 public:
-    /// Calls `begin` once the pictures are ready to draw. The host lives as long as the page.
-    static void Start(std::span<const Platform::Asset> assets, std::function<void()> begin);
+    /// Calls `begin` once the pictures are ready to draw. The host lives as long as the page. `isBusy` tells a test
+    /// when the game is between screens.
+    static void Start(std::span<const Platform::Asset> assets, std::function<void()> begin,
+                      std::function<bool()> isBusy);
 
     /// `now` in milliseconds since the page was opened.
     void Frame(double now);
 
 private:
-    WebHost(std::span<const Platform::Asset> assets, std::function<void()> begin);
+    WebHost(std::span<const Platform::Asset> assets, std::function<void()> begin, std::function<bool()> isBusy);
 
     void Begin(double now);
 
@@ -37,6 +39,7 @@ private:
 
     std::span<const Platform::Asset> _assets;
     std::function<void()> _begin;
+    std::function<bool()> _isBusy;
     CanvasGraphics _graphics;
     BrowserWindow _window{_graphics};
     FetchHttp _http;

@@ -9,10 +9,10 @@
 #include "game/Managers/ServerTimeManager.h"
 #include "game/Screens/GameScreen.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {
@@ -73,7 +73,7 @@ std::size_t CheckInFixture::OpenWindows()
 
 std::string CheckInFixture::Shown(std::string_view target)
 {
-    return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+    return Cast<TextField>(*Platform::StageView().Find(target)).Text();
 }
 
 void CheckInFixture::OpenWindow(IWindow& window)

@@ -7,7 +7,7 @@
 #include "game/Managers/RankRewardsManager.h"
 #include "game/Managers/ServerTimeManager.h"
 #include "game/Windows/Window.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct CheckInInTownTest : TownFixture
 
     static std::string Shown(std::string_view target)
     {
-        return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+        return Cast<TextField>(*Platform::StageView().Find(target)).Text();
     }
 
     /// The player comes back to the game on the stand-in's next day.
@@ -220,7 +220,7 @@ TEST_F(CheckInInTownTest, NineDigitsFitBothWindowsInTheGamesOwnTexts)
 
     ClickOn("closeBtn");
     for (const std::string_view name : {"rankTf", "purrweedAmt", "goldfishAmt"}) {
-        const auto& field = Cast<TextField>(*Hosts::StageView().Find(name));
+        const auto& field = Cast<TextField>(*Platform::StageView().Find(name));
         EXPECT_LE(field.TextWidth(), field.Width()) << name;
     }
     Shot("rank-rewards-nine-digits");

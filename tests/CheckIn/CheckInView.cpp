@@ -1,7 +1,7 @@
 #include "CheckInView.h"
 
 #include "engine/DisplayObjects/SpriteAsButton.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests::CheckInView {
@@ -12,7 +12,7 @@ using TidbitEngine::ObjectGallery;
 
 ObjectGallery& Gallery(std::size_t which)
 {
-    DisplayObject* window = Hosts::StageView().Find("CheckInWindow");
+    DisplayObject* window = Platform::StageView().Find("CheckInWindow");
     if (!window)
         throw Error("No check-in window shows.");
     std::vector<ObjectGallery*> galleries;

@@ -4,7 +4,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CheckInManager.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(CheckInWindowTest, TheCalendarHoldsTheMonthSevenToARowFromTheFirstCellWit
         const auto& items = calendar.CurrentPageObjects();
         EXPECT_EQ(items.back()->DisObject().Position(), Point()) << "Day 1, whatever its weekday.";
         EXPECT_EQ(items.front()->DisObject().Position(), test.lastCell);
-        const Rect holder = Hosts::StageView().Find("checkinDateHolder")->Bounds();
+        const Rect holder = Platform::StageView().Find("checkinDateHolder")->Bounds();
         const Rect shown = calendar.BoundsIn(*calendar.Parent());
         EXPECT_EQ(holder.Intersection(shown), shown) << "Inside its area.";
         if (test.days == 31)
@@ -151,7 +151,7 @@ TEST_F(CheckInWindowTest, OnlyTheFourSmallestIdsShowEachAsWideAsItsBox)
     EXPECT_EQ(CheckInView::RewardsRow(),
               "1 Days: 987654321 Claim | 123456789 Days: 987654321 | 7 Days: 5 | 10 Days: 5");
 
-    const Rect holder = Hosts::StageView().Find("checkInRewardsHolder")->Bounds();
+    const Rect holder = Platform::StageView().Find("checkInRewardsHolder")->Bounds();
     double left = -1;
     for (const Ref<DisplayObject>& cell : CheckInView::Rewards().Children()) {
         const Rect bounds = cell->Bounds();

@@ -11,8 +11,8 @@
 #include "game/UI/LeftButtonsUI.h"
 #include "game/Windows/DailyRewardsWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {
@@ -78,7 +78,7 @@ void DailiesFixture::OpenRewards()
 
 ObjectGallery& DailiesFixture::Gallery()
 {
-    auto* window = Hosts::StageView().Find("DailyRewardsWindow");
+    auto* window = Platform::StageView().Find("DailyRewardsWindow");
     if (!window)
         throw Error("No daily rewards window shows.");
     return Cast<ObjectGallery>(*FindClass(Cast<Sprite>(*window), "ObjectGallery"));
@@ -111,7 +111,7 @@ Clip& DailiesFixture::ClaimOf(std::string_view id)
 
 Clip& DailiesFixture::ClaimAll()
 {
-    return Cast<Clip>(*FindClass(Cast<Sprite>(*Hosts::StageView().Find("DailyRewardsWindow")), "ClaimAllBtn"));
+    return Cast<Clip>(*FindClass(Cast<Sprite>(*Platform::StageView().Find("DailyRewardsWindow")), "ClaimAllBtn"));
 }
 
 void DailiesFixture::ClickClaimOf(std::string_view id)
@@ -135,13 +135,13 @@ bool DailiesFixture::IsDimmed(const Sprite& claim)
 
 bool DailiesFixture::IsLoading()
 {
-    return Hosts::StageView().Find("LoadingWindow") != nullptr;
+    return Platform::StageView().Find("LoadingWindow") != nullptr;
 }
 
 std::string DailiesFixture::PageShown()
 {
-    const auto* current = dynamic_cast<TextField*>(Hosts::StageView().Find("currPageTF"));
-    const auto* count = dynamic_cast<TextField*>(Hosts::StageView().Find("maxPageTF"));
+    const auto* current = dynamic_cast<TextField*>(Platform::StageView().Find("currPageTF"));
+    const auto* count = dynamic_cast<TextField*>(Platform::StageView().Find("maxPageTF"));
     return current && count ? current->Text() + " of " + count->Text() : "no pager";
 }
 

@@ -8,7 +8,7 @@
 #include "game/UI/LeftButtonsUI.h"
 #include "game/UI/Look.h"
 #include "game/UI/UserInterface.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 #include "standin/Store/Store.h"
 
@@ -44,9 +44,9 @@ struct DailiesInTownTest : TownFixture
     /// Whether an exclamation mark lies on the left bar's rewards button.
     static bool HasRewardsMark()
     {
-        const Rect button = Hosts::StageView().Find(LeftButtonsUI::REWARDS_BTN)->BoundsIn(TheStage());
+        const Rect button = Platform::StageView().Find(LeftButtonsUI::REWARDS_BTN)->BoundsIn(TheStage());
         for (int nth = 1;; ++nth) {
-            const auto* mark = Hosts::StageView().Find("ExclamationPoint#" + std::to_string(nth));
+            const auto* mark = Platform::StageView().Find("ExclamationPoint#" + std::to_string(nth));
             if (!mark)
                 return false;
             const Rect on = mark->BoundsIn(TheStage());
@@ -58,7 +58,7 @@ struct DailiesInTownTest : TownFixture
     /// The row whose wording is that text.
     static Sprite& Row(std::string_view wording)
     {
-        DisplayObject* field = Hosts::StageView().Find("\"" + std::string(wording) + "\"");
+        DisplayObject* field = Platform::StageView().Find("\"" + std::string(wording) + "\"");
         if (!field)
             throw Error("No task reads " + std::string(wording) + ".");
         return *field->Parent()->Parent();
@@ -73,7 +73,10 @@ struct DailiesInTownTest : TownFixture
         Host().Wait(0);
     }
 
-    static std::string Field(std::string_view name) { return Cast<TextField>(*Hosts::StageView().Find(name)).Text(); }
+    static std::string Field(std::string_view name)
+    {
+        return Cast<TextField>(*Platform::StageView().Find(name)).Text();
+    }
 
     /// The tutorial's overlays on the HUD: sprites that hold a picture and an arrow.
     static std::vector<Sprite*> Overlays()
@@ -89,7 +92,7 @@ struct DailiesInTownTest : TownFixture
 
     static std::string Speech()
     {
-        const auto* speech = dynamic_cast<TextField*>(Hosts::StageView().Find("speechTF"));
+        const auto* speech = dynamic_cast<TextField*>(Platform::StageView().Find("speechTF"));
         return speech ? speech->Text() : "";
     }
 };
@@ -149,12 +152,12 @@ TEST_F(DailiesInTownTest, TheDailiesNoteSendsTheTownOnToTheSquadBar)
 
     Open(LeftButtonsUI::REWARDS_BTN);
     EXPECT_EQ(Speech(), Text(Strings::DAILY_REWARDS_HELP_TEXT).Text());
-    EXPECT_EQ(Cast<Sprite>(*Hosts::StageView().Find("goBtn")).Field("tf").Text(), Text(Strings::OK_TEXT).Text());
+    EXPECT_EQ(Cast<Sprite>(*Platform::StageView().Find("goBtn")).Field("tf").Text(), Text(Strings::OK_TEXT).Text());
     ClickOn("goBtn");
     Host().Wait(0);
     EXPECT_TRUE(tutorial.DailiesComplete);
     ASSERT_THAT(Overlays(), SizeIs(1)) << "The rewards button's overlay has gone.";
-    const Rect squad = Hosts::StageView().Find("SquadMembersUI")->BoundsIn(Hud());
+    const Rect squad = Platform::StageView().Find("SquadMembersUI")->BoundsIn(Hud());
     const Rect arrow = Overlays()[0]->ChildAt(1).BoundsIn(Hud());
     EXPECT_DOUBLE_EQ(arrow.x + arrow.width / 2, squad.x + squad.width / 2);
 

@@ -3,7 +3,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Windows/DailyRewardsWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -218,7 +218,8 @@ TEST_F(DailyRewardsWindowTest, AReplyAfterTheWindowHasGoneStillTakesTheMarkAndTh
     HearRemoveExclamation();
     SetTasks({{.id = "1", .progress = 5}});
     OpenRewards();
-    const Weak<DailyRewardsWindow> window = &Cast<DailyRewardsWindow>(*Hosts::StageView().Find("DailyRewardsWindow"));
+    const Weak<DailyRewardsWindow> window =
+        &Cast<DailyRewardsWindow>(*Platform::StageView().Find("DailyRewardsWindow"));
     ClickClaimOf("1");
     WindowManager::Instance().RemoveWindow(*window);
     Host().Wait(0);

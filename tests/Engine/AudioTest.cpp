@@ -3,7 +3,7 @@
 #include "engine/Assets/Volume/SongSlider.h"
 #include "engine/Assets/Volume/SoundFxSlider.h"
 #include "engine/Managers/SharedObjectManager/SharedObjectManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -46,8 +46,8 @@ struct AudioTest : RunTest
         return TheStage().AddChild(slider);
     }
 
-    static Point Aim(std::string_view target) { return Hosts::StageView().Aim(target); }
-    static std::string Shown() { return Cast<TextField>(*Hosts::StageView().Find("txtTF")).Text(); }
+    static Point Aim(std::string_view target) { return Platform::StageView().Aim(target); }
+    static std::string Shown() { return Cast<TextField>(*Platform::StageView().Find("txtTF")).Text(); }
 
     void Drag(double by, std::string_view head = "Head")
     {
@@ -95,7 +95,7 @@ TEST_F(AudioTest, DraggingSetsTheVolumeOfOneSliderOnly)
     const auto slider = Open<SongSlider>();
     Open<SoundFxSlider>(200);
     EXPECT_EQ(Shown(), "70");
-    EXPECT_EQ(Hosts::StageView().Find("Head")->X(), 140);
+    EXPECT_EQ(Platform::StageView().Find("Head")->X(), 140);
 
     Drag(-39);
     EXPECT_EQ(Shown(), "51");
@@ -147,8 +147,8 @@ TEST_F(AudioTest, ALabelStandsBesideTheCheckBox)
 {
     const auto slider = Open<SongSlider>();
     slider->setLabel("Music", TextFormat{.size = 24}, "00ccff", false);
-    const auto& label = Cast<TextField>(*Hosts::StageView().Find("\"Music\""));
-    const Rect box = Hosts::StageView().Find("ChkBox")->Bounds();
+    const auto& label = Cast<TextField>(*Platform::StageView().Find("\"Music\""));
+    const Rect box = Platform::StageView().Find("ChkBox")->Bounds();
     EXPECT_EQ(label.Position(), (Point{box.Right(), box.Center().y - label.TextHeight() / 2}));
     EXPECT_EQ(label.Filters(), std::vector<Filter>{Glow{0x00CCFF}});
     EXPECT_EQ(slider->Bounds().y, 100);

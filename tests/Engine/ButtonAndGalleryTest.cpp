@@ -3,8 +3,8 @@
 #include "engine/Assets/ObjectGallery/ObjectGallery.h"
 #include "engine/DisplayObjects/SpriteAsButton.h"
 #include "engine/Managers/EventManager/EventManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -176,7 +176,7 @@ TEST_F(GalleryTest, IsPagedByTheButtonsOfAPageIndexer)
     indexer->AddChild(
         New<SpriteAsButton>(indexer->Child("nextPage"), Listener(gallery.Get(), &ObjectGallery::PageRight)));
     for (const char* button : {"nextPage", "nextPage", "nextPage", "prevPage"})
-        Host().Click(Hosts::StageView().Aim(button));
+        Host().Click(Platform::StageView().Aim(button));
     EXPECT_EQ(Page(*gallery), "2/3:2");
 
     for (const char* name : {"currPageTF", "maxPageTF"}) {

@@ -6,9 +6,9 @@
 #include "engine/Facebook/ConnectToFacebook.h"
 #include "engine/Facebook/FBConnect.h"
 #include "engine/Facebook/FBPermissions.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 #include <fstream>
@@ -142,7 +142,7 @@ TEST_F(SocialConnectTest, ANetworkThatIsDownFailsTheSignInOnThePageAndTheGameSta
     ClickOn("signInBtn");
     Host().Wait(0);
     EXPECT_TRUE(Shows("signInBtn"));
-    EXPECT_THAT(Cast<TextField>(*Hosts::StageView().Find("errorTf")).Text(), HasSubstr("Could not sign in"));
+    EXPECT_THAT(Cast<TextField>(*Platform::StageView().Find("errorTf")).Text(), HasSubstr("Could not sign in"));
     ClickOn("cancelBtn");
     Host().Wait(0);
     EXPECT_EQ(Trail(), "failure");
@@ -153,7 +153,7 @@ TEST_F(SocialConnectTest, TheMobileSignInIsAWebViewOverTheWholeStage)
     StartRun(true);
     Connect();
     Host().Wait(0);
-    auto* webView = Hosts::StageView().Find("WebView");
+    auto* webView = Platform::StageView().Find("WebView");
     ASSERT_NE(webView, nullptr);
     EXPECT_EQ(webView->Bounds(), Stage::AREA);
     EXPECT_FALSE(Shows("backdrop")) << "A web view is a page of its own, which dims nothing.";
@@ -161,7 +161,7 @@ TEST_F(SocialConnectTest, TheMobileSignInIsAWebViewOverTheWholeStage)
     ClickOn("signInBtn");
     Host().Wait(0);
     EXPECT_EQ(Trail(), "success");
-    EXPECT_EQ(Hosts::StageView().Find("WebView"), nullptr);
+    EXPECT_EQ(Platform::StageView().Find("WebView"), nullptr);
     connection = nullptr;
 
     StartRun(true);

@@ -4,9 +4,9 @@
 #include "engine/Facebook/ConnectToFacebook.h"
 #include "engine/Facebook/FBMethods.h"
 #include "engine/Facebook/FBMobileMethods.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
 #include "platform/Data/Texts.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/FarmManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Render/Filter.h"
 
 #include <algorithm>

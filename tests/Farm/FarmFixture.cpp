@@ -9,9 +9,9 @@
 #include "game/Managers/FarmManager.h"
 #include "game/Managers/ServerTimeManager.h"
 #include "game/Screens/GameScreen.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {

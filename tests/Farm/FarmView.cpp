@@ -2,7 +2,7 @@
 
 #include "engine/Assets/ObjectGallery/ObjectGallery.h"
 #include "engine/DisplayObjects/SpriteAsButton.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {
@@ -13,7 +13,7 @@ std::string FarmView::ToolButton(std::string_view button, int tool)
 {
     for (int nth = 1;; ++nth) {
         const std::string target = "SpriteAsButton#" + std::to_string(nth);
-        const auto* found = dynamic_cast<SpriteAsButton*>(Hosts::StageView().Find(target));
+        const auto* found = dynamic_cast<SpriteAsButton*>(Platform::StageView().Find(target));
         if (!found)
             throw Error("No " + std::string(button) + " for tool " + std::to_string(tool));
         if (found->ID() == std::to_string(tool) && !found->Children().empty() &&
@@ -24,18 +24,18 @@ std::string FarmView::ToolButton(std::string_view button, int tool)
 
 std::string FarmView::Shown(std::string_view target)
 {
-    return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+    return Cast<TextField>(*Platform::StageView().Find(target)).Text();
 }
 
 bool FarmView::IsLoading()
 {
-    return Hosts::StageView().Find("LoadingWindow") != nullptr;
+    return Platform::StageView().Find("LoadingWindow") != nullptr;
 }
 
 std::vector<std::string> FarmView::Cards()
 {
     std::vector<std::string> ids;
-    const auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    const auto& gallery = Cast<ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     const auto shown = gallery.CurrentPageObjects();
     for (auto item = shown.rbegin(); item != shown.rend(); ++item)
         ids.push_back((*item)->ID());
@@ -44,7 +44,7 @@ std::vector<std::string> FarmView::Cards()
 
 Sprite& FarmView::Card(int tool)
 {
-    const auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    const auto& gallery = Cast<ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     const Ref<GalleryItem> item = gallery.GetGalleryItem(std::to_string(tool));
     if (!item)
         throw Error("Tool " + std::to_string(tool) + " shows no card.");

@@ -4,7 +4,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/PetsManager.h"
 #include "game/Screens/PetsScreen.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool Holds(const Sprite& parent, std::string_view className)
 /// Whether the equipped badge lies on the card of that pet.
 bool IsBadgeOn(std::string_view id)
 {
-    const auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    const auto& gallery = Cast<ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     for (const Ref<GalleryItem>& item : gallery.CurrentPageObjects())
         if (item->ID() == id)
             return Holds(Cast<Sprite>(item->DisObject()), "SaleTag");

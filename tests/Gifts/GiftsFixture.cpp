@@ -1,7 +1,7 @@
 #include "GiftsFixture.h"
 
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 #include <algorithm>
@@ -12,12 +12,12 @@ using namespace BosswickCom;
 
 ObjectGallery& GiftsView::Friends()
 {
-    return Cast<ObjectGallery>(*Hosts::StageView().Find("friendsGallery"));
+    return Cast<ObjectGallery>(*Platform::StageView().Find("friendsGallery"));
 }
 
 ObjectGallery& GiftsView::Items()
 {
-    return Cast<ObjectGallery>(*Hosts::StageView().Find("itemsGallery"));
+    return Cast<ObjectGallery>(*Platform::StageView().Find("itemsGallery"));
 }
 
 std::vector<std::string> GiftsView::Shown(ObjectGallery& gallery)
@@ -51,17 +51,17 @@ GalleryItem& GiftsView::Card(std::string_view friendId)
 
 std::string GiftsView::Counter()
 {
-    return Cast<TextField>(*Hosts::StageView().Find("selectedAmtTF")).Text();
+    return Cast<TextField>(*Platform::StageView().Find("selectedAmtTF")).Text();
 }
 
 bool GiftsView::IsLoading()
 {
-    return Hosts::StageView().Find("LoadingWindow") != nullptr;
+    return Platform::StageView().Find("LoadingWindow") != nullptr;
 }
 
 bool GiftsView::HasPager()
 {
-    return Hosts::StageView().Find("PageIndexer") != nullptr;
+    return Platform::StageView().Find("PageIndexer") != nullptr;
 }
 
 Record GiftsView::FriendRow(const std::string& id, const std::string& name, int cat)

@@ -10,7 +10,7 @@
 #include "game/Managers/MailManager.h"
 #include "game/Screens/GameScreen.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Net/Url.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(GiftsInTownTest, OnAPhoneTheFriendsHearOfTheGiftInTheWebViewOverTheStage)
     StartGame(true);
     EXPECT_THAT(Shown(Friends()), ElementsAre("1001", "1002", "1003"));
     ClickOn("\"Pepper\"");
-    Host().Hover(Hosts::StageView().Aim("\"Marmalade\""));
+    Host().Hover(Platform::StageView().Aim("\"Marmalade\""));
     Host().Wait(0);
     Shot("gifts-chosen-hovered");
     ClickOn("\"Biscuit\"");
@@ -138,7 +138,7 @@ TEST_F(GiftsInTownTest, ALongNameFitsItsCardAndTheSecondPageHoldsTheRest)
         MailManager::Instance().AddMailableFriend(row);
     Reopen();
     EXPECT_THAT(Shown(Friends()), ElementsAre("2001", "1001", "1002", "1003"));
-    const Rect name = Hosts::StageView().Find("\"Bartholomew Fitz\"")->BoundsIn(TheStage());
+    const Rect name = Platform::StageView().Find("\"Bartholomew Fitz\"")->BoundsIn(TheStage());
     const Rect card = Card("2001").DisObject().BoundsIn(TheStage());
     EXPECT_GE(name.x, card.x) << "The name stays on its card.";
     EXPECT_LE(name.Right(), card.Right()) << "The name stays on its card.";

@@ -3,8 +3,8 @@
 #include "engine/Facebook/FBUserInfo.h"
 #include "game/Managers/DailyRewardsManager.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST_F(FriendInviteWindowTest, AFriendWhosePictureNeverCameIsListedByNameAndCanB
     FBUserInfo::Non_App_Friends().push_back(New<FBUser>("f3", "Friend", "03"));
     OpenInvite();
     EXPECT_THAT(ShownNames(), ElementsAre("Friend 01", "Friend 02", "Friend 03"));
-    const auto& name = Cast<TextField>(*Hosts::StageView().Find("\"Friend 03\""));
+    const auto& name = Cast<TextField>(*Platform::StageView().Find("\"Friend 03\""));
     EXPECT_EQ(name.Position(), (Point{5, 5})) << "At the top, where the picture would have been.";
     Choose("Friend 03");
     EXPECT_EQ(Shown("selectedAmtTF"), "1/50");
@@ -137,7 +137,7 @@ TEST_F(FriendInviteWindowTest, AChoiceIsMarkedAndCountedOnceAndNoMoreThanFiftyAr
     EXPECT_EQ(Shown("selectedAmtTF"), "1/50");
     EXPECT_EQ(Marks(), 1U);
     EXPECT_TRUE(Glows("f1"));
-    Host().Hover(Hosts::StageView().Aim("\"Friend 02\""));
+    Host().Hover(Platform::StageView().Aim("\"Friend 02\""));
     EXPECT_TRUE(Glows("f2"));
     Host().Hover({0, 0});
     EXPECT_FALSE(Glows("f2"));

@@ -8,10 +8,10 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/Screens/GameScreen.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 #include <fmt/format.h>
@@ -82,7 +82,7 @@ Ref<FriendInviteWindow> InviteFixture::OpenInvite()
 
 ObjectGallery& InviteFixture::Gallery()
 {
-    return Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    return Cast<ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
 }
 
 std::vector<std::string> InviteFixture::ShownNames()
@@ -100,12 +100,12 @@ std::vector<std::string> InviteFixture::ShownNames()
 
 std::string InviteFixture::Shown(std::string_view target)
 {
-    return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+    return Cast<TextField>(*Platform::StageView().Find(target)).Text();
 }
 
 bool InviteFixture::IsLoading()
 {
-    return Hosts::StageView().Find("LoadingWindow") != nullptr;
+    return Platform::StageView().Find("LoadingWindow") != nullptr;
 }
 
 void InviteFixture::Choose(std::string_view name)

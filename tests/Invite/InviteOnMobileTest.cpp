@@ -11,8 +11,8 @@
 #include "game/Screens/GameScreen.h"
 #include "game/Windows/FriendInviteWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
+#include "platform/Display/StageView.h"
 #include "platform/Net/Url.h"
 
 #include <fmt/format.h>
@@ -72,7 +72,8 @@ struct InviteOnMobileTest : StandInGameTest
 TEST_F(InviteOnMobileTest, FriendsChosenByClicksAreAskedInTheWebViewAndTheServerCountsThem)
 {
     OpenInvite();
-    EXPECT_EQ(Cast<TextField>(*Hosts::StageView().Find("maxPageTF")).Text(), "2") << "Sixteen friends take two pages.";
+    EXPECT_EQ(Cast<TextField>(*Platform::StageView().Find("maxPageTF")).Text(), "2")
+        << "Sixteen friends take two pages.";
     for (const char* name : {"Mittens McGraw", "Boots Cobbler", "Ginger Snapp"})
         Choose(name);
     EXPECT_TRUE(Shows("\"3/50\""));
@@ -106,10 +107,10 @@ TEST_F(InviteOnMobileTest, ShotsOfAFullPageWithChoicesAHoverALongNameAndTheSecon
     OpenInvite();
     for (const char* name : {"Boots Cobbler", "Hazel Nutley", "Mittens McGraw"})
         Choose(name);
-    Host().Hover(Hosts::StageView().Aim("\"Luna Moreau\""));
+    Host().Hover(Platform::StageView().Aim("\"Luna Moreau\""));
     Host().Wait(100);
     Shot("invite-chosen-and-hovered");
-    const auto& longName = Cast<TextField>(*Hosts::StageView().Find("\"Maximiliana Featherstonehaugh\""));
+    const auto& longName = Cast<TextField>(*Platform::StageView().Find("\"Maximiliana Featherstonehaugh\""));
     EXPECT_LE(longName.BoundsIn(*longName.Parent()).Right(), 250 - 5) << "It shrinks to fit its entry.";
 
     ClickOn("nextPage");

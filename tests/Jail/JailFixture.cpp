@@ -9,9 +9,9 @@
 #include "game/Screens/JailScreen.h"
 #include "game/Windows/CopRiskWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {
@@ -84,7 +84,7 @@ std::string JailFixture::ReleaseReply(bool isInJail, const Platform::Record& sta
 
 std::string JailFixture::Shown(std::string_view target)
 {
-    return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+    return Cast<TextField>(*Platform::StageView().Find(target)).Text();
 }
 
 bool JailFixture::ShowsScreen(std::string_view className)

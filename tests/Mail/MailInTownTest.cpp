@@ -12,8 +12,8 @@
 #include "game/UI/TutorialManager.h"
 #include "game/Windows/Window.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Display/Bitmap.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 #include <algorithm>
@@ -51,8 +51,8 @@ struct MailInTownTest : TownFixture
     /// Whether the left bar marks its mail button.
     static bool MailMarked()
     {
-        const auto& bar = Cast<Sprite>(*Hosts::StageView().Find("LeftButtonsUI"));
-        const Rect mail = Hosts::StageView().Find(LeftButtonsUI::MAIL_BTN)->BoundsIn(TheStage());
+        const auto& bar = Cast<Sprite>(*Platform::StageView().Find("LeftButtonsUI"));
+        const Rect mail = Platform::StageView().Find(LeftButtonsUI::MAIL_BTN)->BoundsIn(TheStage());
         for (const Ref<DisplayObject>& child : bar.Children())
             if (child->ClassName() == "ExclamationPoint" && !child->BoundsIn(TheStage()).Intersection(mail).IsEmpty())
                 return true;
@@ -131,7 +131,7 @@ TEST_F(MailInTownTest, ALongNameAndANineDigitGiftStayInsideTheirRow)
     Host().Wait(500);
     Shot("mail-long-names");
 
-    auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    auto& gallery = Cast<ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     for (const char* sender : {"1", "2", "3"}) {
         SCOPED_TRACE(sender);
         auto& row = Cast<Sprite>(gallery.GetGalleryItem(sender)->DisObject());

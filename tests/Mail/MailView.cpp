@@ -3,7 +3,7 @@
 #include "engine/Assets/ObjectGallery/ObjectGallery.h"
 #include "engine/DisplayObjects/SpriteAsButton.h"
 #include "game/Namespace.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace {
 
 ObjectGallery* Gallery()
 {
-    return dynamic_cast<ObjectGallery*>(Hosts::StageView().Find("ObjectGallery"));
+    return dynamic_cast<ObjectGallery*>(Platform::StageView().Find("ObjectGallery"));
 }
 
 /// The claim button of the row, or the `SpriteAsButton` around it when it has one.
@@ -70,7 +70,7 @@ std::string ClaimLook(std::string_view sender)
 
 std::string ClaimAllLook()
 {
-    return LookOf(*Hosts::StageView().Find("claimAllBtn"));
+    return LookOf(*Platform::StageView().Find("claimAllBtn"));
 }
 
 std::string ClaimTarget(std::string_view sender)
@@ -83,7 +83,7 @@ std::string ClaimTarget(std::string_view sender)
 
 std::string Pages()
 {
-    auto* pager = dynamic_cast<Sprite*>(Hosts::StageView().Find("PageIndexer"));
+    auto* pager = dynamic_cast<Sprite*>(Platform::StageView().Find("PageIndexer"));
     if (!pager)
         return "none";
     return pager->Field("currPageTF").Text() + " of " + pager->Field("maxPageTF").Text();
@@ -91,7 +91,7 @@ std::string Pages()
 
 bool IsLoading()
 {
-    return Hosts::StageView().Find("LoadingWindow") != nullptr;
+    return Platform::StageView().Find("LoadingWindow") != nullptr;
 }
 
 } // namespace Tests::MailView

@@ -3,8 +3,8 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/MailManager.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Display/Bitmap.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using namespace MailView;
 std::vector<std::string> Pictures(std::string_view sender)
 {
     std::vector<std::string> pictures;
-    auto& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    auto& gallery = Cast<ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     for (const Ref<DisplayObject>& child : Cast<Sprite>(gallery.GetGalleryItem(sender)->DisObject()).Children())
         if (dynamic_cast<Bitmap*>(child.Get()) || child->ClassName() == "StaminaPotion")
             pictures.push_back(child->ClassName());
@@ -77,7 +77,7 @@ TEST_F(MailWindowTest, AnEmptyInboxHasNoRowsAndStillOpensTheGiftsWindow)
 {
     SetInbox({});
     OpenMail();
-    EXPECT_EQ(Hosts::StageView().Find("ObjectGallery"), nullptr);
+    EXPECT_EQ(Platform::StageView().Find("ObjectGallery"), nullptr);
     EXPECT_EQ(Pages(), "none");
     EXPECT_EQ(ClaimAllLook(), "dimmed 0.5");
 
@@ -136,7 +136,7 @@ TEST_F(MailWindowTest, ClaimAllGoesDeadAtItsPressAndIsDimmedOnceNothingIsLeft)
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("MailManager.ClaimMail_Failed: error occured with ")) << reports[0];
     EXPECT_EQ(ClaimAllLook(), "glowing");
-    EXPECT_EQ(Hosts::StageView().Find("claimAllBtn")->GetCursor(), std::nullopt) << "It no longer answers.";
+    EXPECT_EQ(Platform::StageView().Find("claimAllBtn")->GetCursor(), std::nullopt) << "It no longer answers.";
     ClickOn("claimAllBtn");
     EXPECT_FALSE(IsOpen("ClaimAllMail.php"));
     Claim("1");
@@ -191,7 +191,7 @@ TEST_F(MailWindowTest, AClaimAnsweredAfterTheWindowClosedStillTakesTheLoadingWin
 {
     // As in the game, only the window manager holds the window, so it is gone once it has closed.
     const auto closeMail = [] {
-        WindowManager::Instance().RemoveWindow(Cast<MailWindow>(*Hosts::StageView().Find("MailWindow")));
+        WindowManager::Instance().RemoveWindow(Cast<MailWindow>(*Platform::StageView().Find("MailWindow")));
     };
     SetInbox({Gift("1")});
     OpenMail();

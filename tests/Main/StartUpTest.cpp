@@ -16,12 +16,12 @@
 #include "game/Screens/JailScreen.h"
 #include "game/Windows/CopRiskWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "main/Main.h"
 #include "platform/Billing/BillingService.h"
 #include "platform/Core/Application.h"
 #include "platform/Core/Configuration.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Net/Url.h"
 #include "platform/Text/TextField.h"
 
@@ -38,7 +38,7 @@ using testing::IsEmpty;
 
 std::string LoadingText()
 {
-    return Cast<TextField>(*Hosts::StageView().Find("tf")).Text();
+    return Cast<TextField>(*Platform::StageView().Find("tf")).Text();
 }
 
 template <class Screen>
@@ -50,7 +50,7 @@ bool IsShowing()
 /// The loading screen's parts.
 bool ShowsLoading()
 {
-    const Hosts::StageView shown;
+    const Platform::StageView shown;
     return shown.Shows("BosswickBackground") || shown.Shows("LoadingWindow") || shown.Shows("BosswickLogo") ||
            shown.Shows("LoadingBarMC");
 }
@@ -296,7 +296,7 @@ TEST_F(CannedStartUpTest, TheBarFollowsThePicturesOfTheInvitableFriends)
     };
     Answer("/graph/me/invitable_friends",
            Json::Write(Record{{"data", List{friendWithPicture("1"), friendWithPicture("2")}}}));
-    const DisplayObject& bar = *Hosts::StageView().Find("bar_mc");
+    const DisplayObject& bar = *Platform::StageView().Find("bar_mc");
     EXPECT_EQ(bar.ScaleX(), 0);
     Answer("/1.png", "", 404);
     EXPECT_EQ(bar.ScaleX(), 0.5);

@@ -4,8 +4,8 @@
 #include "game/Managers/SellPurrweedManager.h"
 #include "game/Managers/WeaponsManager.h"
 #include "game/Windows/LevelUpWindow.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(LevelUpWindowTest, ClosingCallsBackOnceWhileTheWindowIsStillOpen)
 {
     Open<LevelUpWindow>(3, Callback<>::Unowned([this] { Write(std::to_string(OpenWindows().size())); }));
     Host().Wait(1500);
-    const Point close = Hosts::StageView().Aim("closeBtn");
+    const Point close = Platform::StageView().Aim("closeBtn");
     Host().Click(close);
     Host().Click(close);
     EXPECT_EQ(Trail(), "1");

@@ -7,8 +7,8 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/LevelManager.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 #include "standin/Files.h"
 

@@ -7,8 +7,8 @@
 #include "game/Windows/LevelUpWindow.h"
 #include "game/Windows/ResultsWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ TEST_F(ResultsWindowTest, ContinueChangesToTheGivenScreenOnce)
     Open<ResultsWindow>(Value(), 0, 0, 0, &ScreenChange::RollOverTo<NextScreen>);
     Host().Wait(CROP + CASH + SEGMENT);
     EXPECT_EQ(Experience(), "250/400") << "A gain of nothing counts the bar from where it is to itself.";
-    const Point button = Hosts::StageView().Aim("continueBtn");
+    const Point button = Platform::StageView().Aim("continueBtn");
     Host().Click(button);
     Host().Click(button);
     EXPECT_EQ(Sounds(), "CloseButtonClick");

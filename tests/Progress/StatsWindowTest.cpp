@@ -5,8 +5,8 @@
 #include "game/UI/TutorialManager.h"
 #include "game/Windows/StatsWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct StatsWindowTest : ProgressFixture
     }
     void Hold(std::string_view button, Millis span)
     {
-        const Point at = Hosts::StageView().Aim(button);
+        const Point at = Platform::StageView().Aim(button);
         Host().Press(at);
         Host().Wait(span);
         Host().Release(at);
@@ -96,7 +96,7 @@ TEST_F(StatsWindowTest, AHeldButtonRepeatsEachFrameAfterASecondAndOnceMoreOnRele
     EXPECT_EQ(Buttons(), "staminaMinus attackMinus");
 
     // Leaving the button ends the hold without a step.
-    const Point at = Hosts::StageView().Aim("attackMinusBtn");
+    const Point at = Platform::StageView().Aim("attackMinusBtn");
     Host().Press(at);
     Host().Hover({at.x + 200, at.y + 200});
     Host().Wait(2000);

@@ -3,7 +3,7 @@
 #include "game/Content/BattleContent.h"
 #include "game/Screens/OpponentsScreen.h"
 #include "game/UI/Look.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "game/Screens/GuantletScreen.h"
 #include "game/Screens/RaidsScreen.h"
 #include "game/UI/TutorialManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Display/Keyboard.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -226,11 +226,11 @@ TEST_F(RaidsAndGauntletsTest, DuringTheTutorialTheArrowStandsOnlyOverAnOpenFirst
     Show<RaidsScreen>();
     ClickOn("goBtn");
     ASSERT_TRUE(TutorialManager::Instance().RaidsComplete) << "The note's button marks the step.";
-    const Rect arrow = Hosts::StageView().Find("TutorialArrow")->BoundsIn(Stage::Current());
+    const Rect arrow = Platform::StageView().Find("TutorialArrow")->BoundsIn(Stage::Current());
     const Rect go = FindButton(GO, "1")->BoundsIn(Stage::Current());
     EXPECT_NEAR(arrow.x + arrow.width / 2, go.x + go.width / 2, 1);
     EXPECT_LT(arrow.y, go.y);
-    EXPECT_FALSE(Hosts::StageView().Find("TutorialArrow#2"));
+    EXPECT_FALSE(Platform::StageView().Find("TutorialArrow#2"));
     ClickButton(TOP_UP, "1");
     EXPECT_TRUE(Shows("QuantityWindow")) << "The arrow covers nothing.";
 

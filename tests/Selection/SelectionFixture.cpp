@@ -8,9 +8,9 @@
 #include "game/Managers/GauntletManager.h"
 #include "game/Managers/OpponentsManager.h"
 #include "game/Managers/RaidsManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
 #include "platform/Data/Numbers.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {
@@ -105,7 +105,7 @@ void SelectionFixture::ClickButton(std::string_view clip, std::string_view id)
 
 std::string SelectionFixture::Message(std::string_view field)
 {
-    auto* shown = dynamic_cast<TextField*>(Hosts::StageView().Find(field));
+    auto* shown = dynamic_cast<TextField*>(Platform::StageView().Find(field));
     return shown ? shown->Text() : "(no " + std::string(field) + ")";
 }
 

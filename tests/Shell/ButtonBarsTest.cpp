@@ -14,8 +14,8 @@
 #include "game/UI/LeftButtonsUI.h"
 #include "game/Windows/Window.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ struct ButtonBarsTest : CannedGameTest
     /// A click that reaches the button however the screen stands, as one could while a screen rolls in.
     static void Press(std::string_view name)
     {
-        DisplayObject& button = *Hosts::StageView().Find(name);
+        DisplayObject& button = *Platform::StageView().Find(name);
         button.Dispatch(PointerEvent(Events::CLICK, button.ToStage({1, 1})));
     }
 
@@ -137,13 +137,13 @@ TEST_F(ButtonBarsTest, TheBottomBarIsOneRowOfLabelledButtons)
     double x = 222;
     for (const auto& row : BottomButtonsUI::Table()) {
         SCOPED_TRACE(row.name);
-        const DisplayObject& button = *Hosts::StageView().Find(row.name);
+        const DisplayObject& button = *Platform::StageView().Find(row.name);
         EXPECT_EQ(button.ClassName(), row.clip);
         EXPECT_EQ(bar->GetButtonRect(TheStage(), row.name), (Rect{x, 546, 72, 72}));
         x += 82;
 
         // The label is centred under the button, its middle on the button's bottom edge.
-        const Rect label = Hosts::StageView().Find(Quoted(row.name))->BoundsIn(*bar);
+        const Rect label = Platform::StageView().Find(Quoted(row.name))->BoundsIn(*bar);
         EXPECT_DOUBLE_EQ(label.x + label.width / 2, button.X() + 36);
         EXPECT_DOUBLE_EQ(label.y + label.height / 2, 72);
     }
@@ -154,7 +154,7 @@ TEST_F(ButtonBarsTest, TheLeftBarHasTwoColumnsAndPlacesOnlyTheFirstForTheTutoria
 {
     const auto bar = TheStage().AddChild(New<LeftButtonsUI>());
     const auto labelBottom = [&](std::string_view name) {
-        const Rect label = Hosts::StageView().Find(Quoted(name))->Bounds();
+        const Rect label = Platform::StageView().Find(Quoted(name))->Bounds();
         return label.y + label.height;
     };
     const std::map<std::string_view, Point> places{
@@ -168,7 +168,7 @@ TEST_F(ButtonBarsTest, TheLeftBarHasTwoColumnsAndPlacesOnlyTheFirstForTheTutoria
     for (const auto& row : LeftButtonsUI::Table()) {
         SCOPED_TRACE(row.name);
         // A wired button lies inside its SpriteAsButton, so it is found as a player would find it.
-        const DisplayObject& button = *Hosts::StageView().Find(row.name);
+        const DisplayObject& button = *Platform::StageView().Find(row.name);
         EXPECT_EQ(button.ClassName(), row.clip);
         EXPECT_EQ(button.ToStage({0, 0}), places.at(row.name));
         const bool isPlaced = row.name != LeftButtonsUI::NEWS_BTN && row.name != LeftButtonsUI::MAIL_BTN;
@@ -252,11 +252,11 @@ TEST_F(ButtonBarsTest, MarksShowWhatWaitsWhenTheBarsAreBuilt)
         if (test.rewards)
             leftMarks.push_back({72 - 10, 72 - 50, 20, 50});
         if (test.mail) {
-            const DisplayObject& mail = *Hosts::StageView().Find(LeftButtonsUI::MAIL_BTN);
+            const DisplayObject& mail = *Platform::StageView().Find(LeftButtonsUI::MAIL_BTN);
             leftMarks.push_back({mail.X() + 62, mail.Y() + 22, 20, 50});
         }
         EXPECT_EQ(Marks(*left), leftMarks);
-        const double farmRight = Hosts::StageView().Find(BottomButtonsUI::FARM__BTN)->BoundsIn(*bottom).x + 72;
+        const double farmRight = Platform::StageView().Find(BottomButtonsUI::FARM__BTN)->BoundsIn(*bottom).x + 72;
         const std::vector<Rect> farmMarks{{farmRight - 10, 0, 10, 25}};
         EXPECT_EQ(Marks(*bottom), test.farm ? farmMarks : std::vector<Rect>{});
         left->RemoveAll();

@@ -12,10 +12,10 @@
 #include "game/UI/HarvestTimeUI.h"
 #include "game/UI/SquadMembersUI.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "hosts/Native/CairoGraphics.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 #include <cstdlib>
@@ -136,7 +136,7 @@ TEST_F(BoardTest, FollowsEveryChangeOfTheStatisticsUntilRemoveAll)
     EXPECT_EQ(Board(*board).Field("rankTf").Text(), "") << "No band holds the rank.";
     EXPECT_EQ(Bar(*board, "healthMc", "totalHealthTF", "healthBar"), BarShown("60/120", 0.5));
     ASSERT_TRUE(HasMark(*board));
-    const Rect button = Hosts::StageView().Find("statsBtn")->BoundsIn(TheStage());
+    const Rect button = Platform::StageView().Find("statsBtn")->BoundsIn(TheStage());
     EXPECT_EQ(PartsOf(*board, "ExclamationPoint")[0]->BoundsIn(TheStage()),
               (Rect{button.Right() - 10, button.y - 25, 20, 50}))
         << "Its middle on the stats button's top right corner.";

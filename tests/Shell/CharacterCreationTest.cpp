@@ -8,9 +8,9 @@
 #include "game/Screens/GamePlayingScreen.h"
 #include "game/Windows/NameWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
 #include "platform/Data/Utf8.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -66,7 +66,7 @@ struct CharacterCreationTest : CannedGameTest
             Host().Send(Input::Text{Utf8::Encode({&character, 1})});
     }
 
-    static std::string Entry() { return Cast<TextField>(*Hosts::StageView().Find("nameInputTf")).Text(); }
+    static std::string Entry() { return Cast<TextField>(*Platform::StageView().Find("nameInputTf")).Text(); }
     static bool IsChecking() { return Shows("\"One moment\""); }
 
     /// Asks for a name and finds it free, for the cat of that poster.

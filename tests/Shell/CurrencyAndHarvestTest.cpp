@@ -11,9 +11,9 @@
 #include "game/UI/CurrencyUI.h"
 #include "game/UI/HarvestTimeUI.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
 #include "platform/Data/Numbers.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -87,7 +87,7 @@ struct HudCannedTest : CannedGameTest
 
     static std::string Shown(std::string_view target)
     {
-        return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+        return Cast<TextField>(*Platform::StageView().Find(target)).Text();
     }
 };
 

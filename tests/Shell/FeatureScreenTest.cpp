@@ -9,8 +9,8 @@
 #include "game/UI/Look.h"
 #include "game/Windows/HelpWindow.h"
 #include "game/Windows/TutorialWindow.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Display/Shape.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ struct FeatureScreenTest : TownFixture
         return *screen;
     }
 
-    static bool Shows(std::string_view className) { return Hosts::StageView().Find(className) != nullptr; }
+    static bool Shows(std::string_view className) { return Platform::StageView().Find(className) != nullptr; }
 
     std::string trail;
     Ref<SampleScreen> screen;
@@ -93,7 +93,7 @@ TEST_F(FeatureScreenTest, DuringTheTutorialTheNoteOpensOnTheNewScreenOnce)
     ASSERT_FALSE(AccountManager::Instance().Account()->isTutorialComplete());
     Open();
     ASSERT_TRUE(Shows("TutorialWindow"));
-    EXPECT_TRUE(screen->Contains(*Hosts::StageView().Find("TutorialWindow")))
+    EXPECT_TRUE(screen->Contains(*Platform::StageView().Find("TutorialWindow")))
         << "The note opened while the screen was built lands on it, not on the town that was left.";
     ClickOn("goBtn");
     EXPECT_TRUE(TutorialManager::Instance().FarmComplete);
@@ -111,7 +111,7 @@ TEST_F(FeatureScreenTest, HelpOpensItsTextAndBackRollsOverOnceToANewTown)
     ClickOn("HelpBtn");
     Host().Wait(500);
     ASSERT_TRUE(Shows("HelpWindow"));
-    EXPECT_EQ(Cast<TextField>(*Hosts::StageView().Find("msgTf")).Text(), Text(Strings::FARMTOOLS_HELP_TEXT).Text());
+    EXPECT_EQ(Cast<TextField>(*Platform::StageView().Find("msgTf")).Text(), Text(Strings::FARMTOOLS_HELP_TEXT).Text());
     EXPECT_EQ(Sounds(), "HelpButtonClick") << "The screen plays nothing itself.";
     ClickOn("closeBtn");
     Sounds();

@@ -12,7 +12,7 @@
 #include "game/Windows/TutorialWindow.h"
 #include "game/Windows/Window.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(MainScreenTest, TheHudLiesInItsOrderWithNothingOverlapping)
     EXPECT_NEAR(lowest, 630, 10);
 
     // The board's plate leaves room above it for the settings button.
-    const Rect plate = Cast<Sprite>(*Hosts::StageView().Find("CharacterBoard")).Child("plate").BoundsIn(hud);
+    const Rect plate = Cast<Sprite>(*Platform::StageView().Find("CharacterBoard")).Child("plate").BoundsIn(hud);
     const std::vector<Rect> panels{settings, currency, plate, squad, harvest, left, bottom};
     Shot("town");
     for (std::size_t i = 0; i < panels.size(); ++i) {
@@ -108,7 +108,7 @@ TEST_F(MainScreenTest, ASquadChangeRebuildsOnlyTheSquadBar)
     for (const Ref<DisplayObject>& panel : Hud().Children())
         before.emplace_back(panel);
     const Weak<DisplayObject> oldSquad = before[5];
-    const TextField& seconds = Cast<TextField>(*Hosts::StageView().Find("SecondsTf"));
+    const TextField& seconds = Cast<TextField>(*Platform::StageView().Find("SecondsTf"));
 
     EventManager::StaticDispatchEvent(UserInterface::RESET_SQUAD_MEMBERS);
     Host().Wait(0);

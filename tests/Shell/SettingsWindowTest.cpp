@@ -8,8 +8,8 @@
 #include "game/Windows/SettingsWindow.h"
 #include "game/Windows/TutorialWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Display/CheckBox.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -20,7 +20,7 @@ using namespace Tests;
 struct SettingsWindowTest : WindowsFixture
 {
     static WindowManager& Windows() { return WindowManager::Instance(); }
-    static Hosts::StageView View() { return {}; }
+    static Platform::StageView View() { return {}; }
     static std::string Shown(std::string_view target) { return Cast<TextField>(*View().Find(target)).Text(); }
     static bool IsTicked(std::string_view box) { return Cast<CheckBox>(*View().Find(box)).IsSelected(); }
 

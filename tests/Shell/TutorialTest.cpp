@@ -5,7 +5,7 @@
 #include "game/UI/Look.h"
 #include "game/UI/TutorialManager.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct TutorialTest : TownFixture
     /// The text of the note on top, or nothing.
     static std::string Speech()
     {
-        const auto* speech = dynamic_cast<TextField*>(Hosts::StageView().Find("speechTF"));
+        const auto* speech = dynamic_cast<TextField*>(Platform::StageView().Find("speechTF"));
         return speech ? speech->Text() : "";
     }
 
@@ -41,8 +41,8 @@ struct TutorialTest : TownFixture
     static Rect ControlRect(std::string_view name)
     {
         if (name == SQUAD_BAR)
-            return Hosts::StageView().Find("SquadMembersUI")->BoundsIn(Hud());
-        const auto* button = Hosts::StageView().Find(name);
+            return Platform::StageView().Find("SquadMembersUI")->BoundsIn(Hud());
+        const auto* button = Platform::StageView().Find(name);
         return button ? button->BoundsIn(Hud()) : Rect{};
     }
 
@@ -111,7 +111,7 @@ TEST_F(TutorialTest, ANewPlayerIsGreetedAndThenShownTheRaids)
     // The overlay lets the pointer through to every control but the arrow.
     for (const std::string_view name :
          {BottomButtonsUI::SHOP_BTN, LeftButtonsUI::MAIL_BTN, BottomButtonsUI::RAIDS_BTN}) {
-        const DisplayObject& control = *Hosts::StageView().Find(name);
+        const DisplayObject& control = *Platform::StageView().Find(name);
         const Hit hit = TheStage().HitAt(control.ToStage({36, 36}));
         EXPECT_TRUE(hit.drawn && control.Contains(*hit.drawn)) << name;
     }
@@ -212,7 +212,7 @@ TEST_F(TutorialTest, APlayerWhoHasFinishedItSeesNoneOfIt)
     ShowMain();
     Host().Wait(500);
     // What opens at entry is the day's check-in, and no note.
-    EXPECT_EQ(Hosts::StageView().Find("TutorialScreen"), nullptr);
+    EXPECT_EQ(Platform::StageView().Find("TutorialScreen"), nullptr);
     EXPECT_THAT(Overlays(), IsEmpty());
     const std::size_t open = WindowManager::Instance().OpenCount();
     EXPECT_FALSE(Tutorial().ShowStep(&TutorialManager::StatsComplete, Strings::STATS_HELP_TEXT, Strings::OK_TEXT));

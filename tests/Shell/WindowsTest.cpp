@@ -9,9 +9,9 @@
 #include "game/Windows/NoticeWindow.h"
 #include "game/Windows/QuantityWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
 #include "platform/Display/Keyboard.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 #include <limits>
@@ -27,7 +27,7 @@ struct WindowsTest : WindowsFixture
     static WindowManager& Windows() { return WindowManager::Instance(); }
     static std::string Shown(std::string_view target)
     {
-        return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+        return Cast<TextField>(*Platform::StageView().Find(target)).Text();
     }
 
     /// A callback that writes what the payload holds.
@@ -116,7 +116,7 @@ TEST_F(WindowsTest, ConfirmHandsThePayloadBackOnce)
     Shot("confirm");
     EXPECT_EQ(Shown("confirmTf"), "Restore up to 30 stamina for 123456789 goldfish?");
     EXPECT_EQ(Shown("tf"), "Confirm");
-    const Point button = Hosts::StageView().Aim("confirmBtn");
+    const Point button = Platform::StageView().Aim("confirmBtn");
     Host().Click(button);
     Host().Click(button);
     EXPECT_EQ(Trail(), R"(sent {"id":"100001","potionId":2})");
@@ -226,7 +226,7 @@ TEST_F(WindowsTest, ALoadingWindowCoversWithOrWithoutTheManager)
     Shot("loading");
     EXPECT_EQ(Windows().OpenCount(), 1U);
     EXPECT_EQ(loading->TextBox().Text(), "One moment...");
-    EXPECT_DOUBLE_EQ(Hosts::StageView().Find("bg")->Alpha(), 0.7);
+    EXPECT_DOUBLE_EQ(Platform::StageView().Find("bg")->Alpha(), 0.7);
     loading->SetText("Reconnecting in 15");
     EXPECT_TRUE(Shows("\"Reconnecting in 15\""));
     Windows().RemoveWindow(*loading);

@@ -11,8 +11,8 @@
 #include "game/Managers/ShopManager.h"
 #include "game/Screens/GameScreen.h"
 #include "game/UI/GoldfishRain.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Core/Configuration.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {
@@ -114,7 +114,7 @@ std::vector<std::string> ShopFixture::ShownPacks()
 
 bool ShopFixture::IsRaining()
 {
-    return Hosts::StageView().Find("GoldfishRain") != nullptr;
+    return Platform::StageView().Find("GoldfishRain") != nullptr;
 }
 
 std::uint32_t ShopFixture::Goldfish()

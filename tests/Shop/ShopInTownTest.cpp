@@ -3,7 +3,7 @@
 #include "engine/Facebook/FBUserInfo.h"
 #include "game/Managers/ShopManager.h"
 #include "game/UI/TutorialManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(ShopInTownTest, NineDigitPacksAndPricesStayInsideTheirCards)
     ClickOn("ShopBtn");
     Host().Wait(1100);
     Shot("shop-long");
-    const Platform::List tree = Hosts::StageView().Describe();
+    const Platform::List tree = Platform::StageView().Describe();
     std::vector<Platform::Rect> cards;
     for (const Platform::Value& object : tree)
         if (object["class"].ToText() == "SquareFrameMD")

@@ -7,8 +7,8 @@
 #include "game/UI/TutorialManager.h"
 #include "game/Windows/Window.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -45,7 +45,7 @@ struct LeftBarWindowsTest : TownFixture
     }
     static std::string Shown(std::string_view target)
     {
-        return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+        return Cast<TextField>(*Platform::StageView().Find(target)).Text();
     }
 
     /// Opens the window of the left bar's button, and lets it fade in.
@@ -84,7 +84,7 @@ TEST_F(LeftBarWindowsTest, TheLotteryTakesTicketsForCashFromTheServer)
     Open(LeftButtonsUI::LOTTERY_BTN);
     Shot("lottery");
     for (const std::string_view field : {"pastWinnerTF", "jackpotAmtTF", "totalEntries", "entryFeeAmtTf"}) {
-        const auto& text = Cast<TextField>(*Hosts::StageView().Find(field));
+        const auto& text = Cast<TextField>(*Platform::StageView().Find(field));
         EXPECT_LE(text.TextWidth(), text.Width() - 2 * TextField::PADDING) << field;
     }
 }
@@ -99,9 +99,9 @@ TEST_F(LeftBarWindowsTest, APotionIsBoughtThroughTheServerWhoseWordStands)
     MakeRich(0);
     ClickOn("SpriteAsButton#4");
     ClickOn("confirmBtn");
-    EXPECT_TRUE(Hosts::StageView().Find("LoadingWindow"));
+    EXPECT_TRUE(Platform::StageView().Find("LoadingWindow"));
     Host().Wait(0);
-    EXPECT_FALSE(Hosts::StageView().Find("LoadingWindow"));
+    EXPECT_FALSE(Platform::StageView().Find("LoadingWindow"));
     EXPECT_EQ(Stats().Stamina(), Stats().MaxStamina()) << "The server's word.";
     EXPECT_LT(Stats().Currency().GoldFish(), 987654321U);
     EXPECT_EQ(WindowManager::Instance().OpenCount(), 1U);

@@ -8,8 +8,8 @@
 #include "game/Managers/LotteryManager.h"
 #include "game/Managers/PotionsManager.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace Tests {
@@ -85,7 +85,7 @@ void ShopsFixture::ShowScreen()
 
 std::string ShopsFixture::Shown(std::string_view target)
 {
-    return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+    return Cast<TextField>(*Platform::StageView().Find(target)).Text();
 }
 
 std::size_t ShopsFixture::OpenWindows()

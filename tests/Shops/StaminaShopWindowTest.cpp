@@ -5,7 +5,7 @@
 #include "game/Windows/LoadingWindow.h"
 #include "game/Windows/StaminaShopWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct StaminaShopWindowTest : ShopsFixture
     {
         for (int nth = 1; nth < 10; ++nth) {
             const std::string target = "SpriteAsButton#" + std::to_string(nth);
-            const auto* button = dynamic_cast<SpriteAsButton*>(Hosts::StageView().Find(target));
+            const auto* button = dynamic_cast<SpriteAsButton*>(Platform::StageView().Find(target));
             if (button && button->ID() == std::to_string(potion))
                 return ClickOn(target);
         }
@@ -37,14 +37,14 @@ struct StaminaShopWindowTest : ShopsFixture
     }
 
     static const AccountStats& Stats() { return AccountManager::Instance().Account()->Stats(); }
-    static bool IsLoading() { return Hosts::StageView().Find("LoadingWindow") != nullptr; }
+    static bool IsLoading() { return Platform::StageView().Find("LoadingWindow") != nullptr; }
 };
 
 TEST_F(StaminaShopWindowTest, FourPotionsFillTheGridInTheOrderOfTheirIds)
 {
     OpenShop();
     Shot("stamina-shop-canned");
-    const ObjectGallery& gallery = Cast<ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    const ObjectGallery& gallery = Cast<ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     const auto shown = gallery.CurrentPageObjects();
     ASSERT_EQ(shown.size(), 4U);
     std::map<std::string, Point> places;

@@ -11,9 +11,9 @@
 #include "game/Managers/SquadMembersManager.h"
 #include "game/Screens/GameScreen.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Clips/Clip.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 
 namespace Tests {
 
@@ -99,7 +99,7 @@ std::size_t SquadFixture::OpenWindows()
 
 bool SquadFixture::IsLoading()
 {
-    return Hosts::StageView().Find("LoadingWindow") != nullptr;
+    return Platform::StageView().Find("LoadingWindow") != nullptr;
 }
 
 } // namespace Tests

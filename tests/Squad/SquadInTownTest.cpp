@@ -8,7 +8,7 @@
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/SquadMembersManager.h"
 #include "game/UI/SquadMembersUI.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct SquadInTownTest : TownFixture
     /// Clicks the square of the squad bar at that place from the left, and lets the window fade in.
     void ClickSquare(std::size_t place)
     {
-        const auto& row = Cast<Sprite>(Cast<Sprite>(*Hosts::StageView().Find("SquadMembersUI")).ChildAt(0));
+        const auto& row = Cast<Sprite>(Cast<Sprite>(*Platform::StageView().Find("SquadMembersUI")).ChildAt(0));
         Host().Click(SquadView::Middle(row.ChildAt(place)));
         Host().Wait(500);
         ASSERT_TRUE(Shows("SelectSquadMembersWindow"));
@@ -128,7 +128,7 @@ TEST_F(SquadInTownTest, LongNamesAndNineDigitFiguresStayInsideTheirCards)
     ClickSquare(0);
     Shot("squad-window-long");
     const auto cardsStayTidy = [] {
-        const auto& gallery = Cast<TidbitEngine::ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+        const auto& gallery = Cast<TidbitEngine::ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
         for (const auto& item : gallery.CurrentPageObjects()) {
             const Sprite& card = Cast<Sprite>(item->DisObject());
             const Rect frame = card.OwnBounds();

@@ -1,8 +1,8 @@
 #include "SquadView.h"
 
 #include "engine/Assets/ObjectGallery/ObjectGallery.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Display/Stage.h"
+#include "platform/Display/StageView.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace Tests::SquadView {
 
 std::vector<std::string> ShownCards()
 {
-    const auto& gallery = Cast<TidbitEngine::ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    const auto& gallery = Cast<TidbitEngine::ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     auto items = gallery.CurrentPageObjects();
     std::ranges::sort(items, {}, [](const auto& item) { return item->Index(); });
     std::vector<std::string> ids;
@@ -21,7 +21,7 @@ std::vector<std::string> ShownCards()
 
 TidbitEngine::SpriteAsButton* CardButton(std::string_view friendId)
 {
-    const Hosts::StageView stage;
+    const Platform::StageView stage;
     for (int nth = 1;; ++nth) {
         Platform::DisplayObject* found = stage.Find("SpriteAsButton#" + std::to_string(nth));
         if (!found)

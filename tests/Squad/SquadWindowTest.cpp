@@ -10,8 +10,8 @@
 #include "game/UI/UserInterface.h"
 #include "game/Windows/FriendInviteWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ TEST_F(SquadWindowTest, FriendsShowWeakestFirstFourToAPageWithEqualAttackInTheOr
     EXPECT_TRUE(Shows("\"Lv. 5\""));
 
     // The pager shows page 1 of 2; turning past either end changes nothing but still clicks.
-    EXPECT_EQ(Cast<TextField>(*Hosts::StageView().Find("maxPageTF")).Text(), "2");
+    EXPECT_EQ(Cast<TextField>(*Platform::StageView().Find("maxPageTF")).Text(), "2");
     ClickOn("prevPage");
     EXPECT_THAT(ShownCards(), ElementsAre("5", "2", "4", "3"));
     ClickOn("nextPage");
     EXPECT_THAT(ShownCards(), ElementsAre("1"));
-    EXPECT_EQ(Cast<TextField>(*Hosts::StageView().Find("currPageTF")).Text(), "2");
+    EXPECT_EQ(Cast<TextField>(*Platform::StageView().Find("currPageTF")).Text(), "2");
     ClickOn("nextPage");
     EXPECT_THAT(ShownCards(), ElementsAre("1"));
     EXPECT_EQ(Sounds(), "PagingBtnClick PagingBtnClick PagingBtnClick");
@@ -102,7 +102,7 @@ TEST_F(SquadWindowTest, APagerShowsOnlyForMoreThanFourFriendsAndTheButtonsWorkWi
     ClickOn("inviteBtn");
     EXPECT_TRUE(Shows("FriendInviteWindow"));
     EXPECT_TRUE(Shows("SelectSquadMembersWindow")) << "It stays beneath the invites.";
-    WindowManager::Instance().RemoveWindow(Cast<FriendInviteWindow>(*Hosts::StageView().Find("FriendInviteWindow")));
+    WindowManager::Instance().RemoveWindow(Cast<FriendInviteWindow>(*Platform::StageView().Find("FriendInviteWindow")));
     EXPECT_EQ(Sounds(), "CloseButtonClick") << "The invite button plays nothing.";
     ClickOn("closeBtn");
     EXPECT_EQ(Sounds(), "CloseButtonClick");
@@ -119,7 +119,7 @@ TEST_F(SquadWindowTest, AFriendSeventyFiveLevelsAboveIsLockedAndACatWithoutAPict
     EXPECT_TRUE(Shows("\"Out of your league\""));
     EXPECT_TRUE(HasButton("bare"));
 
-    const auto& gallery = Cast<TidbitEngine::ObjectGallery>(*Hosts::StageView().Find("ObjectGallery"));
+    const auto& gallery = Cast<TidbitEngine::ObjectGallery>(*Platform::StageView().Find("ObjectGallery"));
     const auto pictures = [&](std::string_view id) {
         std::size_t count = 0;
         for (const auto& item : gallery.CurrentPageObjects())
@@ -236,7 +236,7 @@ TEST_F(SquadWindowTest, AReplyAfterTheWindowHasGoneStillChangesTheSquad)
     Open("1", 0);
     Choose("8");
     WindowManager::Instance().RemoveWindow(
-        Cast<SelectSquadMembersWindow>(*Hosts::StageView().Find("SelectSquadMembersWindow")));
+        Cast<SelectSquadMembersWindow>(*Platform::StageView().Find("SelectSquadMembersWindow")));
     Refuse("UpdateSquadMembers.php");
     EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("SquadMemberUpdate_Failed: ")));
     EXPECT_EQ(OpenWindows(), 0U);

@@ -1,10 +1,10 @@
 #include "tests/Support/RunTest.h"
 
-#include "hosts/Headless/StageView.h"
 #include "hosts/Native/CairoGraphics.h"
 #include "main/GameAssets.h"
 #include "platform/Data/Json.h"
 #include "platform/Display/Shape.h"
+#include "platform/Display/StageView.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,12 +63,12 @@ void RunTest::Shot(std::string_view name)
 
 void RunTest::ClickOn(std::string_view target)
 {
-    Host().Click(Hosts::StageView().Aim(target));
+    Host().Click(Platform::StageView().Aim(target));
 }
 
 bool RunTest::Shows(std::string_view target)
 {
-    return Hosts::StageView().Shows(target);
+    return Platform::StageView().Shows(target);
 }
 
 std::vector<std::uint32_t> RunTest::ScreenPixels()

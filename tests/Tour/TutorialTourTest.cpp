@@ -5,8 +5,8 @@
 #include "game/Screens/GamePlayingScreen.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
-#include "hosts/Headless/StageView.h"
 #include "main/Main.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -41,7 +41,7 @@ struct TutorialTourTest : StandInRunTest
     void Acknowledge(std::string_view speechKey)
     {
         Host().Wait(500);
-        const auto* speech = dynamic_cast<TextField*>(Hosts::StageView().Find("speechTF"));
+        const auto* speech = dynamic_cast<TextField*>(Platform::StageView().Find("speechTF"));
         ASSERT_NE(speech, nullptr) << "No note where " << speechKey << " was due.";
         ASSERT_EQ(speech->Text(), Text(speechKey).Text());
         ClickOn("goBtn");
@@ -51,7 +51,7 @@ struct TutorialTourTest : StandInRunTest
     /// A click 15 beyond the arrow's tip, on whatever lies there: the overlay lets every click through.
     void ClickWhereTheArrowPoints()
     {
-        const DisplayObject* arrow = Hosts::StageView().Find("TutorialArrow");
+        const DisplayObject* arrow = Platform::StageView().Find("TutorialArrow");
         ASSERT_NE(arrow, nullptr) << "No arrow shows.";
         const Rect bounds = arrow->BoundsIn(TheStage());
         constexpr double BEYOND_TIP = 15;
@@ -95,7 +95,7 @@ TEST_F(TutorialTourTest, TheArrowLeadsANewPlayerThroughEveryStepAndARestartShows
     Acknowledge(Strings::SELECT_SQUAD_MEMBER_HELP_TEXT);
     Host().Wait(0);
     EXPECT_TRUE(BosswickCom::AccountManager::Instance().Account()->isTutorialComplete());
-    EXPECT_EQ(Hosts::StageView().Find("TutorialArrow"), nullptr);
+    EXPECT_EQ(Platform::StageView().Find("TutorialArrow"), nullptr);
 
     // The sign-in is kept.
     StartRun();
@@ -103,8 +103,8 @@ TEST_F(TutorialTourTest, TheArrowLeadsANewPlayerThroughEveryStepAndARestartShows
     Host().Wait(2000);
     ASSERT_TRUE(dynamic_cast<BosswickCom::GamePlayingScreen*>(ScreenManager::Instance().CurrentScene()));
     EXPECT_TRUE(BosswickCom::AccountManager::Instance().Account()->isTutorialComplete());
-    EXPECT_EQ(Hosts::StageView().Find("TutorialScreen"), nullptr);
-    EXPECT_EQ(Hosts::StageView().Find("TutorialArrow"), nullptr);
+    EXPECT_EQ(Platform::StageView().Find("TutorialScreen"), nullptr);
+    EXPECT_EQ(Platform::StageView().Find("TutorialArrow"), nullptr);
 }
 
 } // namespace

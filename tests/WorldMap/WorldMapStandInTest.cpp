@@ -5,7 +5,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Screens/WorldMapScreen.h"
 #include "game/UI/TutorialManager.h"
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 #include "platform/Text/TextField.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::uint32_t Purrweed()
 
 std::string Shown(std::string_view target)
 {
-    return Cast<TextField>(*Hosts::StageView().Find(target)).Text();
+    return Cast<TextField>(*Platform::StageView().Find(target)).Text();
 }
 
 TEST_F(WorldMapStandInTest, ANewPlayerReachesTheMapFromTownAndSellsTheWholeCrop)

@@ -8,8 +8,8 @@
 #include "game/UI/Look.h"
 #include "game/Windows/SellPurrweedPopUpWindow.h"
 #include "game/Windows/WindowManager.h"
-#include "hosts/Headless/StageView.h"
 #include "platform/Data/Json.h"
+#include "platform/Display/StageView.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct WorldMapTest : WorldMapFixture
 
     void HoverOn(std::string_view pin)
     {
-        Host().Hover(Hosts::StageView().Aim(pin));
+        Host().Hover(Platform::StageView().Aim(pin));
         Host().Wait(20);
     }
     void HoverOff()

@@ -110,7 +110,7 @@
       ]).then(function (loaded) {
         setProgress(0.8, 'Getting the pictures ready');
         return StartBosswick({
-          settings: {server: server, social: settings.social || server},
+          settings: {server: server, social: settings.social || server, driver: /[?&]driver\b/.test(location.search)},
           instantiateWasm: function (imports, ready) {
             WebAssembly.instantiate(loaded[3], imports).then(function (made) {
               ready(made.instance);

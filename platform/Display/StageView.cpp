@@ -1,4 +1,4 @@
-#include "hosts/Headless/StageView.h"
+#include "platform/Display/StageView.h"
 
 #include "platform/Data/Numbers.h"
 #include "platform/Data/Texts.h"
@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Hosts {
-
-using namespace Platform;
+namespace Platform {
 
 namespace {
 
@@ -169,4 +167,4 @@ bool StageView::IsAbove(const DisplayObject& upper, const DisplayObject& lower) 
     return std::any_of(std::find_if(_entries.begin(), _entries.end(), is(lower)), _entries.end(), is(upper));
 }
 
-} // namespace Hosts
+} // namespace Platform

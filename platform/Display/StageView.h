@@ -3,7 +3,7 @@
 #include "platform/Data/Value.h"
 #include "platform/Display/DisplayObject.h"
 
-namespace Hosts {
+namespace Platform {
 
 /// What shows on the stage at one moment, for finding things as a player would.
 ///
@@ -17,25 +17,25 @@ public:
 
     bool Shows(std::string_view target) const;
     /// Null when nothing matches.
-    Platform::DisplayObject* Find(std::string_view target) const;
+    DisplayObject* Find(std::string_view target) const;
 
     /// A point at which the pointer reaches the target. Raises an error when that is missing or covered.
-    Platform::Point Aim(std::string_view target) const;
+    Point Aim(std::string_view target) const;
 
     /// One record for each object, bottom first.
-    Platform::List Describe() const;
+    List Describe() const;
 
 private:
     struct Entry
     {
-        Platform::DisplayObject* object;
+        DisplayObject* object;
         std::size_t window; ///< 0 outside any window, and the higher the nearer the top.
     };
 
-    void Collect(const Platform::Sprite& parent, std::size_t window);
-    bool IsAbove(const Platform::DisplayObject& upper, const Platform::DisplayObject& lower) const;
+    void Collect(const Sprite& parent, std::size_t window);
+    bool IsAbove(const DisplayObject& upper, const DisplayObject& lower) const;
 
     std::vector<Entry> _entries; ///< In the order of painting.
 };
 
-} // namespace Hosts
+} // namespace Platform
