@@ -1,0 +1,129 @@
+// The game in a page of headless Chromium, served by a stand-in of its own, and played by real clicks.
+
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync, mkdirSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {createInterface} from 'node:readline';
+import {chromium} from 'playwright-core';
+
+const LIMIT = 60000;
+
+/// The Chromium on the PATH, unless CHROMIUM names another.
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {
+      // Not this one.
+    }
+  }
+  throw new Error('No Chromium was found: install it, or name it in CHROMIUM.');
+}
+
+export class StandIn {
+  /// Serves the page in `pageFolder`, and keeps its accounts in a folder of its own.
+  static async start(program, pageFolder) {
+    const dataDir = mkdtempSync(path.join(tmpdir(), 'bosswick-web-'));
+    const child = spawn(program, ['--port', '0', '--data-dir', dataDir, '--page', pageFolder], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    const log = [];
+    createInterface({input: child.stderr}).on('line', (line) => log.push(line));
+    const address = await new Promise((resolve, reject) => {
+      child.once('exit', (code) => reject(new Error(`The stand-in ended with ${code}: ${log.join(' ')}`)));
+      createInterface({input: child.stdout}).once('line', resolve);
+    });
+    return new StandIn(child, address.trim(), dataDir, log);
+  }
+
+  constructor(child, address, dataDir, log) {
+    Object.assign(this, {child, address, dataDir, log});
+  }
+
+  stop() {
+    this.child.kill();
+    rmSync(this.dataDir, {recursive: true, force: true});
+  }
+}
+
+export class Game {
+  static async open(address, shots) {
+    const browser = await chromium.launch({
+      executablePath: findChromium(),
+      args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+             '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+    });
+    const context = await browser.newContext({viewport: {width: 960, height: 640}});
+    const game = new Game(browser, context, await context.newPage(), address, shots);
+    await game.load();
+    return game;
+  }
+
+  constructor(browser, context, page, address, shots) {
+    Object.assign(this, {browser, context, page, address, shots, problems: []});
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.problems.push(`console: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => this.problems.push(`uncaught: ${error.message}`));
+    page.on('requestfailed', (request) => this.problems.push(`failed: ${request.url()}`));
+    if (shots) mkdirSync(shots, {recursive: true});
+  }
+
+  async load() {
+    await this.page.goto(`${this.address}/?driver`);
+  }
+
+  async reload() {
+    await this.page.reload();
+  }
+
+  /// Waits until the target shows on the stage and no transition runs.
+  async until(target, limit = LIMIT) {
+    await this.page.waitForFunction((wanted) => window.BosswickDriver && BosswickDriver.shows(wanted), target, {
+      timeout: limit,
+      polling: 100,
+    });
+  }
+
+  shows(target) {
+    return this.page.evaluate((wanted) => !!window.BosswickDriver && BosswickDriver.shows(wanted), target);
+  }
+
+  /// Clicks through the browser where the pointer reaches the target.
+  async click(target) {
+    await this.until(target);
+    const point = await this.page.evaluate((wanted) => BosswickDriver.aim(wanted), target);
+    await this.page.mouse.click(point.x, point.y);
+  }
+
+  /// Clicks an element of the page itself, such as a dialog of the social network.
+  async clickInPage(selector) {
+    await this.page.click(selector, {timeout: LIMIT});
+  }
+
+  async type(text) {
+    await this.page.keyboard.type(text);
+  }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
+
+  async wait(ms) {
+    await this.page.waitForTimeout(ms);
+  }
+
+  async shot(name) {
+    if (this.shots) await this.page.screenshot({path: path.join(this.shots, `${name}.png`)});
+  }
+
+  stored(name) {
+    return this.page.evaluate((key) => localStorage.getItem(`purrweed-bosswick/${key}`), name);
+  }
+
+  async close() {
+    await this.browser.close();
+  }
+}
