@@ -77,6 +77,15 @@ void AddForm(const std::string& form, Query& query)
     }
 }
 
+/// A token in the header, so that no address holds it, counts as the parameter `access_token`.
+void AddBearer(MHD_Connection* connection, Query& query)
+{
+    constexpr std::string_view BEARER = "Bearer ";
+    const char* header = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION);
+    if (header && std::string_view(header).starts_with(BEARER))
+        query.Add("access_token", header + BEARER.size());
+}
+
 bool IsForm(MHD_Connection* connection)
 {
     const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
@@ -115,6 +124,7 @@ MHD_Result Serve(void* handler, MHD_Connection* connection, const char* path, co
     MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, AddParameter, &request.query);
     if (IsForm(connection))
         AddForm(upload.form, request.query);
+    AddBearer(connection, request.query);
     request.isWhole = upload.isWhole;
     const char* encodings = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
     request.acceptEncoding = encodings ? encodings : "";

@@ -15,7 +15,7 @@ struct Request
 {
     std::string method;
     std::string path;
-    Query query;         ///< From the address, and from a URL-encoded body.
+    Query query;         ///< From the address, from a URL-encoded body, and a bearer token as `access_token`.
     bool isWhole = true; ///< False when the body was too long to be kept.
     std::string acceptEncoding;
 };

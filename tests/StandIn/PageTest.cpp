@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
 #include <fstream>
@@ -48,6 +49,13 @@ protected:
     /// Sent as it stands, since an HTTP library would tidy the path.
     RawReply Get(const std::string& path, const std::string& acceptEncoding = "")
     {
+        return Exchange("GET " + path + " HTTP/1.1\r\n" +
+                        (acceptEncoding.empty() ? "" : "Accept-Encoding: " + acceptEncoding + "\r\n") + "\r\n");
+    }
+
+    /// The request's first lines, with their blank line at the end, and its body.
+    RawReply Exchange(const std::string& head, const std::string& body = "")
+    {
         const std::string address = _server->Address();
         const sockaddr_in to{.sin_family = AF_INET,
                              .sin_port =
@@ -55,10 +63,9 @@ protected:
                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
         EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-        std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-        if (!acceptEncoding.empty())
-            request += "Accept-Encoding: " + acceptEncoding + "\r\n";
-        request += "\r\n";
+        const std::size_t firstLine = head.find("\r\n") + 2;
+        const std::string request =
+            head.substr(0, firstLine) + "Host: 127.0.0.1\r\nConnection: close\r\n" + head.substr(firstLine) + body;
         EXPECT_EQ(send(connection, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
         std::string whole;
         char chunk[4096];
@@ -126,6 +133,25 @@ TEST_F(PageTest, ItKnowsOnlyTheFilesThatItReadAtStart)
         EXPECT_EQ(reply.status, 404) << path;
         EXPECT_THAT(reply.body, Not(HasSubstr("business"))) << path;
     }
+}
+
+TEST_F(PageTest, ThePagesScriptMayShowTheTokenInAHeaderAlone)
+{
+    const std::string form = "app_id=1&scope=public_profile&granted=public_profile";
+    const RawReply signIn =
+        Exchange("POST /social/signin HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                 "Content-Length: " +
+                     std::to_string(form.size()) + "\r\n\r\n",
+                 form);
+    const std::string token = nlohmann::json::parse(signIn.body).at("access_token");
+    const auto me = [&](const std::string& header) {
+        return Exchange("GET /graph/me?fields=id HTTP/1.1\r\n" + header + "\r\n");
+    };
+    EXPECT_THAT(me("Authorization: Bearer " + token + "\r\n").body, HasSubstr("100001"));
+    for (const std::string& refused :
+         std::vector<std::string>{"", "Authorization: Bearer\r\n", "Authorization: Bearer 0" + token.substr(1) + "\r\n",
+                                  "Authorization: " + token + "\r\n"})
+        EXPECT_EQ(me(refused).status, 401) << refused;
 }
 
 TEST_F(PageTest, AFolderThatIsNoPageStopsTheStart)

@@ -38,15 +38,20 @@
     return form.toString();
   }
 
-  // Gives the reply's JSON, or fails with the network's own {error: {message}}.
+  // Gives the reply's JSON, or fails with the network's own {error: {message}}. The token goes in a header, since the
+  // browser's console quotes the address of a request that fails.
   function ask(method, path, fields) {
     var address = network + encodeURI(path);
-    var form = formOf(fields);
-    var options = {method: method, credentials: 'omit', cache: 'no-store'};
+    var sent = Object.assign({}, fields);
+    var headers = {};
+    if (sent.access_token) headers.Authorization = 'Bearer ' + sent.access_token;
+    delete sent.access_token;
+    var form = formOf(sent);
+    var options = {method: method, headers: headers, credentials: 'omit', cache: 'no-store'};
     if (method === 'GET') {
       if (form) address += '?' + form;
     } else {
-      options.headers = {'Content-Type': 'application/x-www-form-urlencoded'};
+      headers['Content-Type'] = 'application/x-www-form-urlencoded';
       options.body = form;
     }
     return fetch(address, options).then(
@@ -59,7 +64,8 @@
             throw failure("The network's reply is not JSON.");
           }
           if (reply.ok) return body;
-          throw body && body.error && typeof body.error.message === 'string' ? body : failure('HTTP status ' + reply.status);
+          var isWorded = body && body.error && typeof body.error.message === 'string';
+          throw isWorded ? body : failure('HTTP status ' + reply.status);
         });
       },
       function () {
