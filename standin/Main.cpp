@@ -31,6 +31,8 @@ int main(int argc, char** argv)
     CLI::App app("A Purrweed Bosswick server for local play. Its first line is its address.", "bosswick-standin");
     app.add_option("--port", settings.port, "The port on loopback; 0 picks a free one")->type_name("N");
     app.add_option("--data-dir", settings.dataDir, "Where the accounts are kept")->type_name("DIR")->required();
+    app.add_option("--page", settings.pageDir, "A built web page to serve, such as build/web/bin")->type_name("DIR");
+    app.add_flag("--log-requests", settings.logsRequests, "Writes a line for each request: its path and status");
     try {
         app.parse(argc, argv);
         ServeUntilStopped(settings);

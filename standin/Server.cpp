@@ -2,6 +2,7 @@
 
 #include "standin/Files.h"
 #include "standin/Http/HttpServer.h"
+#include "standin/Page.h"
 #include "standin/Scripts/Scripts.h"
 #include "standin/Social/Network.h"
 
@@ -66,6 +67,7 @@ void LogToConsole(const std::string& line)
 
 Server::Server(Settings settings)
     : _settings(std::move(settings)), _store(std::make_unique<Store>(_settings.dataDir)),
+      _page(_settings.pageDir.empty() ? nullptr : std::make_unique<Page>(_settings.pageDir)),
       _http(std::make_unique<HttpServer>(_settings.port, [this](const Request& request) { return Answer(request); }))
 {}
 
@@ -77,6 +79,15 @@ std::string Server::Address() const
 }
 
 Reply Server::Answer(const Request& request)
+{
+    Reply reply = Attempt(request);
+    if (_settings.logsRequests)
+        _settings.log(
+            FitForLog(request.method + " " + request.path + " " + std::to_string(static_cast<int>(reply.status))));
+    return reply;
+}
+
+Reply Server::Attempt(const Request& request)
 {
     try {
         return Route(request);
@@ -95,8 +106,10 @@ Reply Server::Route(const Request& request)
         return AskNetwork(request);
     Require(request.method == "GET", Status::WrongMethod, "Only GET is served.");
     std::string_view name = request.path;
-    if (!name.starts_with(SCRIPT_FOLDER) || !name.ends_with(SCRIPT_ENDING))
-        return SiteReply(request.path);
+    if (!name.starts_with(SCRIPT_FOLDER) || !name.ends_with(SCRIPT_ENDING)) {
+        std::optional<Reply> file = _page ? _page->Find(request) : std::nullopt;
+        return file ? std::move(*file) : SiteReply(request.path);
+    }
 
     name.remove_prefix(SCRIPT_FOLDER.size());
     name.remove_suffix(SCRIPT_ENDING.size());

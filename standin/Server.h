@@ -9,6 +9,7 @@
 namespace StandIn {
 
 class HttpServer;
+class Page;
 class Store;
 struct Reply;
 struct Request;
@@ -21,7 +22,9 @@ void LogToConsole(const std::string& line);
 struct Settings
 {
     std::filesystem::path dataDir;
-    std::uint16_t port = 0; ///< 0 picks a free one.
+    std::uint16_t port = 0;        ///< 0 picks a free one.
+    std::filesystem::path pageDir; ///< A built page to serve; none when empty.
+    bool logsRequests = false;     ///< A line for each, with its path and status.
     std::function<Time()> clock = SystemTime;
     std::function<std::uint64_t()> random = SystemRandom;
     std::function<void(const std::string&)> log = LogToConsole;
@@ -31,7 +34,7 @@ struct Settings
 class Server
 {
 public:
-    /// Raises an error when the port is taken or the database is damaged.
+    /// Raises an error when the port is taken, the database is damaged or the page cannot be read.
     explicit Server(Settings settings);
     ~Server();
 
@@ -40,12 +43,14 @@ public:
 
 private:
     Reply Answer(const Request& request);
+    Reply Attempt(const Request& request);
     Reply Route(const Request& request);
     Reply RunScript(std::string_view name, const Request& request);
     Reply AskNetwork(const Request& request);
 
     Settings _settings;
     std::unique_ptr<Store> _store;
+    std::unique_ptr<Page> _page;
     std::unique_ptr<HttpServer> _http;
 };
 

@@ -8,9 +8,15 @@ PLAY_PACKAGES=(
     fonts-comic-neue
 )
 
-CHECK_PACKAGES=(
+# The page is built with Emscripten, and served by the stand-in, which is built natively.
+WEB_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    clang-format emscripten
+    emscripten
+)
+
+CHECK_PACKAGES=(
+    "${WEB_PACKAGES[@]}"
+    clang-format
     libgtest-dev libgmock-dev libbenchmark-dev openssl fonts-dejavu-core
     xvfb xauth xdotool imagemagick librsvg2-bin
 )

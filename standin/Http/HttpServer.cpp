@@ -20,8 +20,16 @@ constexpr std::size_t LONGEST_FORM = MEMORY_PER_CONNECTION;
 const char* MediaType(const std::string& kind)
 {
     static const std::map<std::string, const char*> TYPES{
-        {".html", "text/html; charset=utf-8"}, {".json", "application/json"}, {".png", "image/png"},
-        {".txt", "text/plain; charset=utf-8"}, {".xml", "application/xml"},
+        {".css", "text/css; charset=utf-8"},
+        {".html", "text/html; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".json", "application/json"},
+        {".ogg", "audio/ogg"},
+        {".png", "image/png"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".wasm", "application/wasm"},
+        {".woff2", "font/woff2"},
+        {".xml", "application/xml"},
     };
     return TYPES.contains(kind) ? TYPES.at(kind) : "application/octet-stream";
 }
@@ -69,6 +77,15 @@ void AddForm(const std::string& form, Query& query)
     }
 }
 
+/// A token in the header, so that no address holds it, counts as the parameter `access_token`.
+void AddBearer(MHD_Connection* connection, Query& query)
+{
+    constexpr std::string_view BEARER = "Bearer ";
+    const char* header = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_AUTHORIZATION);
+    if (header && std::string_view(header).starts_with(BEARER))
+        query.Add("access_token", header + BEARER.size());
+}
+
 bool IsForm(MHD_Connection* connection)
 {
     const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
@@ -107,7 +124,10 @@ MHD_Result Serve(void* handler, MHD_Connection* connection, const char* path, co
     MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, AddParameter, &request.query);
     if (IsForm(connection))
         AddForm(upload.form, request.query);
+    AddBearer(connection, request.query);
     request.isWhole = upload.isWhole;
+    const char* encodings = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    request.acceptEncoding = encodings ? encodings : "";
     Reply reply = (*static_cast<HttpServer::Handler*>(handler))(request);
 
     const std::shared_ptr<MHD_Response> response(
@@ -115,6 +135,8 @@ MHD_Result Serve(void* handler, MHD_Connection* connection, const char* path, co
         MHD_destroy_response);
     MHD_add_response_header(response.get(), "Content-Type", MediaType(reply.kind));
     MHD_add_response_header(response.get(), "Cache-Control", "no-store");
+    for (const auto& [name, value] : reply.headers)
+        MHD_add_response_header(response.get(), name.c_str(), value.c_str());
     return MHD_queue_response(connection, static_cast<unsigned>(reply.status), response.get());
 }
 

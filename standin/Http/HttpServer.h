@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct MHD_Daemon;
 
@@ -14,8 +15,9 @@ struct Request
 {
     std::string method;
     std::string path;
-    Query query;         ///< From the address, and from a URL-encoded body.
+    Query query;         ///< From the address, from a URL-encoded body, and a bearer token as `access_token`.
     bool isWhole = true; ///< False when the body was too long to be kept.
+    std::string acceptEncoding;
 };
 
 struct Reply
@@ -23,6 +25,7 @@ struct Reply
     Status status;
     std::string kind; ///< A file ending, such as ".json".
     std::string body;
+    std::vector<std::pair<std::string, std::string>> headers; ///< Beside the media type.
 };
 
 /// Listens on loopback, and calls its handler on a thread of its own. The handler must raise no error.

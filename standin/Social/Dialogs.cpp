@@ -65,6 +65,16 @@ Json Notify(Visit& visit)
     return {{"success", true}};
 }
 
+/// What the pay dialog shows before the player pays: the pack and its price, and nothing is sold.
+Json QuotePay(Visit& visit)
+{
+    Require(visit.query.Word("action") == "purchaseitem", Status::Malformed, "The action must be purchaseitem.");
+    const Order order = ReadOrder(visit.query.Word("request_id"));
+    return {{"product", std::to_string(order.pack["amount"]) + " goldfish"},
+            {"amount", PriceText(PackPrice(order.pack, order.rate))},
+            {"currency", People::Player().At("currency").at("user_currency")}};
+}
+
 /// The sale is kept, so that the game server can check the payment that the game tells it of.
 Json Pay(Visit& visit)
 {

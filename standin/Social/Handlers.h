@@ -19,6 +19,7 @@ Json TellInvitableFriends(Visit& visit);
 Json SendRequests(Visit& visit);
 Json PostToFeed(Visit& visit);
 Json Notify(Visit& visit);
+Json QuotePay(Visit& visit);
 Json Pay(Visit& visit);
 
 } // namespace StandIn::Social::Handlers

@@ -28,6 +28,7 @@ const std::vector<Route> ROUTES{
     {"GET",  "/graph/apprequests",             SendRequests},
     {"POST", "/social/dialog/apprequests",     SendRequests},
     {"POST", "/social/dialog/feed",            PostToFeed},
+    {"GET",  "/social/dialog/pay",             QuotePay},
     {"POST", "/social/dialog/pay",             Pay},
     {"POST", "/social/dialog/*/notifications", Notify},
     {"GET",  "/graph/*/notifications",         Notify},
@@ -68,8 +69,8 @@ void CheckToken(Visit& visit)
 
 bool Serves(std::string_view path)
 {
-    return (path.starts_with("/social/") && !path.starts_with("/social/pictures/")) || path.starts_with("/graph/") ||
-           path.starts_with("/store/");
+    const bool isFile = path.starts_with("/social/pictures/") || path.starts_with("/social/page/");
+    return (path.starts_with("/social/") && !isFile) || path.starts_with("/graph/") || path.starts_with("/store/");
 }
 
 Json Answer(const Request& request, Store& store, Time now, const Dice& dice, const std::string& address)

@@ -11,7 +11,7 @@ class Store;
 /// The social network and the app store, which the game reaches under /social/, /graph/ and /store/.
 namespace Social {
 
-/// Whether the request is for them. Their pictures are served as files.
+/// Whether the request is for them. Their pictures and the page's script are served as files.
 bool Serves(std::string_view path);
 
 /// Checks the token of every request but the sign-in. To be called inside a transaction.

@@ -190,6 +190,10 @@ TEST_F(SocialTest, ThePayDialogSellsAPackAtThePriceThatTheShopShows)
                                               {"a 4 2", "35.99"},  // 19.99 less 10 %, twice
                                               {"a 1 0.5", "0.99"}, // 0.995 rounds up to 1
                                               {"a 6 1", "69.99"}}) {
+        const Json quote = AskNetwork("GET", "/social/dialog/pay", Order(sold.requestId));
+        EXPECT_EQ(quote["amount"], sold.amount) << sold.requestId;
+        EXPECT_THAT(quote["product"].get<std::string>(), testing::EndsWith(" goldfish"));
+        EXPECT_FALSE(quote.contains("payment_id"));
         const Json paid = AskNetwork("POST", "/social/dialog/pay", Order(sold.requestId));
         EXPECT_EQ(paid["amount"], sold.amount) << sold.requestId;
         EXPECT_EQ(paid["currency"], "USD");
@@ -197,8 +201,10 @@ TEST_F(SocialTest, ThePayDialogSellsAPackAtThePriceThatTheShopShows)
         EXPECT_EQ(paid["status"], "completed");
         EXPECT_TRUE(paid["payment_id"].is_string());
     }
-    for (const char* refused : {"a 2", "a 2 1 b", "a 7 1", "a x 1", "a 2 0", "a 2 -1", "a 2 x", "a  2 1", " 2 1"})
+    for (const char* refused : {"a 2", "a 2 1 b", "a 7 1", "a x 1", "a 2 0", "a 2 -1", "a 2 x", "a  2 1", " 2 1"}) {
         EXPECT_EQ(Refusal("POST", "/social/dialog/pay", Order(refused)), std::pair(400, 100)) << refused;
+        EXPECT_EQ(Refusal("GET", "/social/dialog/pay", Order(refused)), std::pair(400, 100)) << refused;
+    }
     Parameters other = Order("a 2 1");
     other["action"] = "buy";
     EXPECT_EQ(Refusal("POST", "/social/dialog/pay", other), std::pair(400, 100));
