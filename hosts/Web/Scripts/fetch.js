@@ -8,6 +8,20 @@ mergeInto(LibraryManager.library, {
     // The bodies of the replies that the last news told of, until the program copies them.
     bodies: {},
 
+    // A request as fetch takes it, or null for one that cannot be made.
+    request: function (address, method, form, controller) {
+      var options = {method: method, signal: controller.signal};
+      if (method !== 'GET') {
+        options.headers = {'Content-Type': 'application/x-www-form-urlencoded'};
+        options.body = form;
+      }
+      try {
+        return new Request(address, options);
+      } catch (error) {
+        return null;
+      }
+    },
+
     // Where a redirect may lead: by HTTPS, or by plain HTTP on this machine, as the game itself allows.
     isAllowed: function (address) {
       try {
@@ -71,37 +85,25 @@ mergeInto(LibraryManager.library, {
     var self = BosswickHttp;
     var transfer = {controller: new AbortController(), progress: 0, isReported: true, reply: null};
     self.transfers[number] = transfer;
-    var end = function (reply) {
-      if (self.transfers[number] === transfer) transfer.reply = reply;
+    var end = function (status, error, body) {
+      if (self.transfers[number] === transfer) transfer.reply = {status: status, error: error, body: body};
     };
+    var request = self.request(UTF8ToString(address), UTF8ToString(method), UTF8ToString(form), transfer.controller);
     // Texts of our own: a browser's may quote the address, which may hold a token.
-    var stage = 'The request could not be made';
-    var request;
-    try {
-      var verb = UTF8ToString(method);
-      var options = {method: verb, signal: transfer.controller.signal};
-      if (verb !== 'GET') {
-        options.headers = {'Content-Type': 'application/x-www-form-urlencoded'};
-        options.body = UTF8ToString(form);
-      }
-      request = new Request(UTF8ToString(address), options);
-    } catch (error) {
-      end({status: 0, error: stage, body: null});
-      return;
-    }
-    stage = 'The server could not be reached';
+    if (!request) return end(0, 'The request could not be made', null);
+    var stage = 'The server could not be reached';
     fetch(request)
       .then(function (reply) {
         if (reply.redirected && !self.isAllowed(reply.url)) throw self.failure('Redirects lead only to HTTPS');
         stage = 'The reply broke off';
         return self.read(reply, transfer).then(function (body) {
-          end({status: reply.status, error: '', body: body});
+          end(reply.status, '', body);
         });
       })
       .catch(function (error) {
         // A refused reply is not read on.
         transfer.controller.abort();
-        end({status: 0, error: (error && error.reason) || stage, body: null});
+        end(0, (error && error.reason) || stage, null);
       });
   },
 
@@ -127,7 +129,8 @@ mergeInto(LibraryManager.library, {
       if (reply) {
         delete self.transfers[key];
         self.bodies[key] = reply.body;
-        news.push({transfer: number, status: reply.status, error: reply.error, size: reply.body ? reply.body.length : 0});
+        var size = reply.body ? reply.body.length : 0;
+        news.push({transfer: number, status: reply.status, error: reply.error, size: size});
       } else if (!transfer.isReported) {
         transfer.isReported = true;
         news.push({transfer: number, progress: transfer.progress});
