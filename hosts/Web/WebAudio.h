@@ -9,6 +9,9 @@ namespace Hosts {
 class WebAudio : public Platform::Audio
 {
 public:
+    /// Makes the page's audio context at once, so that the player's first gesture can let it sound.
+    WebAudio();
+
     void Play(int channel, const Platform::Asset& sound, int times, double volume) override;
     void SetVolume(int channel, double volume) override;
     void Stop(int channel) override;

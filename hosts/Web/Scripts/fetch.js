@@ -1,0 +1,148 @@
+// Requests, carried by fetch. A transfer keeps what it learns until the game's next frame takes it; a reply's body
+// stays bytes all the way into the program's memory, since it may be a picture.
+mergeInto(LibraryManager.library, {
+  $BosswickHttp: {
+    LARGEST_REPLY: 64 << 20,
+    // Number to {controller, progress, isReported, reply: {status, error, body}}, while it is on its way.
+    transfers: {},
+    // The bodies of the replies that the last news told of, until the program copies them.
+    bodies: {},
+
+    // A request as fetch takes it, or null for one that cannot be made.
+    request: function (address, method, form, controller) {
+      var options = {method: method, signal: controller.signal};
+      if (method !== 'GET') {
+        options.headers = {'Content-Type': 'application/x-www-form-urlencoded'};
+        options.body = form;
+      }
+      try {
+        return new Request(address, options);
+      } catch (error) {
+        return null;
+      }
+    },
+
+    // Where a redirect may lead: by HTTPS, or by plain HTTP on this machine, as the game itself allows.
+    isAllowed: function (address) {
+      try {
+        var url = new URL(address);
+        var host = url.hostname;
+        return url.protocol === 'https:' ||
+               (url.protocol === 'http:' && (host === 'localhost' || host === '[::1]' || /^127(\.\d+){3}$/.test(host)));
+      } catch (error) {
+        return false;
+      }
+    },
+
+    // The whole body, with the share that has come when its length is known. A compressed reply does not tell how
+    // long it is unpacked.
+    read: function (reply, transfer) {
+      var length = reply.headers.get('Content-Encoding') ? 0 : Number(reply.headers.get('Content-Length')) || 0;
+      if (!reply.body || !reply.body.getReader) {
+        return reply.arrayBuffer().then(function (buffer) {
+          return new Uint8Array(buffer);
+        });
+      }
+      var reader = reply.body.getReader();
+      var parts = [];
+      var received = 0;
+      var next = function () {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) return BosswickHttp.joined(parts, received);
+          parts.push(chunk.value);
+          received += chunk.value.length;
+          if (received > BosswickHttp.LARGEST_REPLY) throw BosswickHttp.failure('The reply is too large');
+          if (length) {
+            transfer.progress = Math.min(received / length, 1);
+            transfer.isReported = false;
+          }
+          return next();
+        });
+      };
+      return next();
+    },
+
+    // An error whose text may be shown; any other is the browser's own.
+    failure: function (reason) {
+      var error = new Error(reason);
+      error.reason = reason;
+      return error;
+    },
+
+    joined: function (parts, size) {
+      var whole = new Uint8Array(size);
+      var at = 0;
+      parts.forEach(function (part) {
+        whole.set(part, at);
+        at += part.length;
+      });
+      return whole;
+    },
+  },
+
+  bosswick_http_start__deps: ['$BosswickHttp'],
+  bosswick_http_start: function (number, address, method, form) {
+    var self = BosswickHttp;
+    var transfer = {controller: new AbortController(), progress: 0, isReported: true, reply: null};
+    self.transfers[number] = transfer;
+    var end = function (status, error, body) {
+      if (self.transfers[number] === transfer) transfer.reply = {status: status, error: error, body: body};
+    };
+    var request = self.request(UTF8ToString(address), UTF8ToString(method), UTF8ToString(form), transfer.controller);
+    // Texts of our own: a browser's may quote the address, which may hold a token.
+    if (!request) return end(0, 'The request could not be made', null);
+    var stage = 'The server could not be reached';
+    fetch(request)
+      .then(function (reply) {
+        if (reply.redirected && !self.isAllowed(reply.url)) throw self.failure('Redirects lead only to HTTPS');
+        stage = 'The reply broke off';
+        return self.read(reply, transfer).then(function (body) {
+          end(reply.status, '', body);
+        });
+      })
+      .catch(function (error) {
+        // A refused reply is not read on.
+        transfer.controller.abort();
+        end(0, (error && error.reason) || stage, null);
+      });
+  },
+
+  bosswick_http_cancel__deps: ['$BosswickHttp'],
+  bosswick_http_cancel: function (number) {
+    var transfer = BosswickHttp.transfers[number];
+    if (!transfer) return;
+    delete BosswickHttp.transfers[number];
+    transfer.controller.abort();
+  },
+
+  // [{transfer, progress}, or {transfer, status, error, size} once], as JSON, or null for no news. The body waits for
+  // bosswick_http_take_body.
+  bosswick_http_take_news__deps: ['$BosswickHttp'],
+  bosswick_http_take_news: function () {
+    var self = BosswickHttp;
+    var news = [];
+    self.bodies = {};
+    Object.keys(self.transfers).forEach(function (key) {
+      var number = Number(key);
+      var transfer = self.transfers[key];
+      var reply = transfer.reply;
+      if (reply) {
+        delete self.transfers[key];
+        self.bodies[key] = reply.body;
+        var size = reply.body ? reply.body.length : 0;
+        news.push({transfer: number, status: reply.status, error: reply.error, size: size});
+      } else if (!transfer.isReported) {
+        transfer.isReported = true;
+        news.push({transfer: number, progress: transfer.progress});
+      }
+    });
+    return news.length ? allocateUTF8(JSON.stringify(news)) : 0;
+  },
+
+  bosswick_http_take_body__deps: ['$BosswickHttp'],
+  bosswick_http_take_body: function (number, into) {
+    var body = BosswickHttp.bodies[number];
+    delete BosswickHttp.bodies[number];
+    if (body) HEAPU8.set(body, into);
+  },
+});
