@@ -115,18 +115,17 @@ mergeInto(LibraryManager.library, {
     }
     self.pending++;
     var image = new Image();
-    var address = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + length)], {type: 'image/svg+xml'}));
     image.onload = function () {
-      URL.revokeObjectURL(address);
       self.svgs[number] = image;
       self.settle();
     };
     image.onerror = function () {
-      URL.revokeObjectURL(address);
       console.warn(name + ' cannot be drawn, and is left out.');
       self.settle();
     };
-    image.src = address;
+    // A data address, which the page reads at once where a Blob's would be fetched.
+    var text = UTF8ArrayToString(HEAPU8, bytes, length);
+    image.src = 'data:image/svg+xml,' + encodeURIComponent(text);
   },
 
   bosswick_canvas_pending__deps: ['$BosswickCanvas'],
