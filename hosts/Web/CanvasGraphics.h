@@ -3,6 +3,8 @@
 #include "platform/Host/Graphics.h"
 
 #include <map>
+#include <tuple>
+#include <vector>
 
 namespace Hosts {
 
@@ -28,7 +30,27 @@ public:
     Platform::FontMetrics MeasureFont(const Platform::Font& font) override;
 
 private:
+    friend class CanvasSurface;
+
+    /// Text is set at this size and scaled, so that its measures are in proportion at every size.
+    static constexpr double SET_SIZE = 100;
+
+    struct Face
+    {
+        int number = 0;
+        Platform::FontMetrics metrics; ///< At the set size.
+    };
+
+    const Face& FaceOf(const Platform::Font& font);
+    /// None for an SVG file that was not among the prepared assets.
+    std::optional<int> SvgNumber(const Platform::Asset& svg) const;
+
+    std::map<const Platform::Asset*, int> _svgs;
+    std::map<std::tuple<std::string, bool, bool>, Face> _faces;
     std::map<int, std::function<void(std::shared_ptr<Platform::Surface>)>> _decoding;
+    int _decodesBegun = 0;
+    /// Lent out by every edit, so that a filter does not cost an allocation.
+    std::vector<std::uint32_t> _pixels;
 };
 
 } // namespace Hosts
