@@ -19,6 +19,7 @@ CHECK_PACKAGES=(
     clang-format
     libgtest-dev libgmock-dev libbenchmark-dev openssl fonts-dejavu-core
     xvfb xauth xdotool imagemagick librsvg2-bin
+    nodejs chromium
 )
 
 install_missing() {

@@ -26,7 +26,7 @@ export class StandIn {
   /// Serves the page in `pageFolder`, and keeps its accounts in a folder of its own.
   static async start(program, pageFolder) {
     const dataDir = mkdtempSync(path.join(tmpdir(), 'bosswick-web-'));
-    const child = spawn(program, ['--port', '0', '--data-dir', dataDir, '--page', pageFolder], {
+    const child = spawn(program, ['--port', '0', '--data-dir', dataDir, '--page', pageFolder, '--log-requests'], {
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     const log = [];
@@ -42,6 +42,11 @@ export class StandIn {
     Object.assign(this, {child, address, dataDir, log});
   }
 
+  /// Whether the game has called the script with that name, and the server answered it with 200.
+  hasAnswered(script) {
+    return this.log.some((line) => line.includes(`/php/PurrweedBosswick/${script}.php 200`));
+  }
+
   stop() {
     this.child.kill();
     rmSync(this.dataDir, {recursive: true, force: true});
@@ -53,7 +58,7 @@ export class Game {
     const browser = await chromium.launch({
       executablePath: findChromium(),
       args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-             '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+             '--disable-sync'],
     });
     const context = await browser.newContext({viewport: {width: 960, height: 640}});
     const game = new Game(browser, context, await context.newPage(), address, shots);
@@ -67,7 +72,7 @@ export class Game {
       if (message.type() === 'error') this.problems.push(`console: ${message.text()}`);
     });
     page.on('pageerror', (error) => this.problems.push(`uncaught: ${error.message}`));
-    page.on('requestfailed', (request) => this.problems.push(`failed: ${request.url()}`));
+    page.on('requestfailed', (request) => this.problems.push(`failed: ${request.url()} ${request.failure()?.errorText}`));
     if (shots) mkdirSync(shots, {recursive: true});
   }
 
@@ -87,14 +92,36 @@ export class Game {
     });
   }
 
+  /// Waits until one of the targets shows, and tells which, the first of them when several do.
+  async firstOf(targets, limit = LIMIT) {
+    const handle = await this.page.waitForFunction(
+      (wanted) => wanted.find((target) => BosswickDriver.shows(target)) ?? null,
+      targets,
+      {timeout: limit, polling: 100}
+    );
+    return handle.jsonValue();
+  }
+
   shows(target) {
     return this.page.evaluate((wanted) => !!window.BosswickDriver && BosswickDriver.shows(wanted), target);
   }
 
-  /// Clicks through the browser where the pointer reaches the target.
-  async click(target) {
-    await this.until(target);
-    const point = await this.page.evaluate((wanted) => BosswickDriver.aim(wanted), target);
+  /// Clicks through the browser where the pointer reaches the target, once nothing covers it: as a player waits for
+  /// a window to fade out.
+  async click(target, limit = LIMIT) {
+    await this.until(target, limit);
+    const handle = await this.page.waitForFunction(
+      (wanted) => {
+        try {
+          return BosswickDriver.aim(wanted);
+        } catch (error) {
+          return null;
+        }
+      },
+      target,
+      {timeout: limit, polling: 100}
+    );
+    const point = await handle.jsonValue();
     await this.page.mouse.click(point.x, point.y);
   }
 

@@ -19,6 +19,7 @@ before(async () => {
 });
 
 after(async () => {
+  await game?.shot('last');
   await game?.close();
   standIn?.stop();
 });
@@ -27,19 +28,43 @@ async function signIn() {
   await game.clickInPage('#bosswick-social-signin-accept');
 }
 
+/// Acknowledges the note that a first visit of a screen brings, once it has faded in.
+async function seeNote() {
+  await game.wait(1000);
+  if (await game.shows('"Got it"')) await game.click('"Got it"');
+}
+
+/// Waits for the take to count up, closes what a level reached brings over it (its own window, then the points to
+/// spend, with a note the first time), and goes on.
+async function leaveTheTake() {
+  await game.until('ResultsWindow');
+  for (;;) {
+    await game.wait(600);
+    const next = await game.firstOf(['"Got it"', 'StatsWindow', 'LevelUpWindow', 'continueBtn'], 180000);
+    if (next === 'continueBtn') break;
+    await game.shot(next.replace(/"/g, ''));
+    await game.click(next === '"Got it"' ? next : 'closeBtn');
+  }
+  await game.click('continueBtn');
+}
+
 /// Fights the first rival until a fight is won; a new cat wins about half of them.
 async function winAFight() {
   for (let fight = 1; fight <= 5; ++fight) {
     await game.click('BattleBtn');
     await game.until('OpponentsScreen');
-    if (await game.shows('"Got it"')) await game.click('"Got it"');
+    await seeNote();
     await game.click('"Attack"');
     await game.until('BattleScreen');
     await game.wait(2500);
     await game.shot('battle');
-    await game.until('ResultsWindow', 180000);
-    const isWon = await game.shows('"Victory!"');
-    await game.click('continueBtn');
+    const end = await game.page.waitForFunction(
+      () => (BosswickDriver.shows('"Victory!"') ? 'won' : BosswickDriver.shows('"Defeat"') ? 'lost' : null),
+      null,
+      {timeout: 180000, polling: 100}
+    );
+    const isWon = (await end.jsonValue()) === 'won';
+    await leaveTheTake();
     if (isWon) return;
     await game.click('BackArrow');
     await game.until('GamePlayingScreen');
@@ -56,36 +81,33 @@ test('a first visit and a return', async () => {
   await game.press('Enter');
   await game.until('GamePlayingScreen');
   await game.shot('main');
-  await game.click('"Got it"');
+  await seeNote();
 
   await winAFight();
-  if (await game.shows('LevelUpWindow')) {
-    await game.shot('window');
-    await game.click('closeBtn');
-  }
   await game.click('BackArrow');
   await game.until('GamePlayingScreen');
 
   await game.click('ShopBtn');
   await game.until('ShopScreen');
-  if (await game.shows('"Got it"')) await game.click('"Got it"');
+  await seeNote();
   await game.click('FacebookBuyBtn');
-  await game.clickInPage('#bosswick-social-dialog-accept');
+  await game.clickInPage('#bosswick-social-pay-accept');
   await game.until('"550"'); // 300 and the first pack's 250
+  assert.ok(standIn.hasAnswered('InsertFacebookTransaction'));
   await game.click('BackArrow');
   await game.until('GamePlayingScreen');
 
   await game.click('PlusButton');
   await game.until('SelectSquadMembersWindow');
-  await game.click('"Got it"');
+  await seeNote();
   await game.click('inviteBtn');
   await game.until('FriendInviteWindow');
   await game.click('"Boots Cobbler"');
   await game.until('"1/50"');
   await game.click('inviteBtn');
-  await game.clickInPage('#bosswick-social-dialog-accept');
+  await game.clickInPage('#bosswick-social-apprequests-accept');
   await game.until('"0/50"');
-  assert.equal(await game.shows('"Boots Cobbler"'), false, 'the invited friend leaves the list');
+  assert.ok(standIn.hasAnswered('InvitedFriends'));
   await game.click('closeBtn');
   await game.click('closeBtn');
 

@@ -59,32 +59,24 @@
     });
   }
 
-  // The program's code, with the share that has come. A compressed reply does not tell how long it is unpacked.
+  // The program's code, with the share that has come. The browser counts what it has received as sent, compressed or
+  // not, which is what the length of the reply tells.
   function fetchProgram(address) {
-    return fetchOk(address).then(function (reply) {
-      var length = reply.headers.get('Content-Encoding') ? 0 : Number(reply.headers.get('Content-Length')) || 0;
-      if (!reply.body || !reply.body.getReader) return reply.arrayBuffer();
-      var reader = reply.body.getReader();
-      var parts = [];
-      var received = 0;
-      var read = function () {
-        return reader.read().then(function (chunk) {
-          if (chunk.done) {
-            var whole = new Uint8Array(received);
-            var at = 0;
-            parts.forEach(function (part) {
-              whole.set(part, at);
-              at += part.length;
-            });
-            return whole.buffer;
-          }
-          parts.push(chunk.value);
-          received += chunk.value.length;
-          setProgress(0.1 + 0.7 * (length ? received / length : 1 - Math.exp(-received / 2e6)));
-          return read();
-        });
+    return new Promise(function (resolve, reject) {
+      var request = new XMLHttpRequest();
+      request.open('GET', address);
+      request.responseType = 'arraybuffer';
+      request.onprogress = function (event) {
+        if (event.lengthComputable) setProgress(0.1 + (0.7 * event.loaded) / event.total);
       };
-      return read();
+      request.onload = function () {
+        if (request.status === 200) resolve(request.response);
+        else reject(new Error('(' + request.status + ' ' + request.statusText + ')'));
+      };
+      request.onerror = function () {
+        reject(new Error('(no answer)'));
+      };
+      request.send();
     });
   }
 

@@ -101,10 +101,8 @@ mergeInto(LibraryManager.library, {
       canvas.width = width;
       canvas.height = height;
     }
-    var news = {width: width, height: height, isHidden: document.hidden, events: BosswickWindow.events};
+    var text = JSON.stringify({width: width, height: height, isHidden: document.hidden, events: BosswickWindow.events});
     BosswickWindow.events.length = 0;
-    var text = JSON.stringify(news);
-    news.events = [];
     return allocateUTF8(text);
   },
 

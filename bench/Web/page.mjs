@@ -1,0 +1,65 @@
+// Measures the page: what a new player downloads before the first screen, and the frame rate of a battle.
+//
+// BOSSWICK_STANDIN names the stand-in's program and BOSSWICK_PAGE the built page.
+
+import {Game, StandIn} from '../../tests/Web/Game.mjs';
+
+const FRAMES_SPAN = 5000;
+
+/// Bytes as they came over the wire, by kind, from the browser's own record of the page's loads.
+function downloaded() {
+  const sizes = {program: 0, sounds: 0, data: 0};
+  for (const entry of performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))) {
+    const kind = /\/Sounds\//.test(entry.name) ? 'sounds' : /\/(php|graph|social)\//.test(entry.name) ? 'data' : 'program';
+    sizes[kind] += entry.transferSize;
+  }
+  return sizes;
+}
+
+/// Animation frames over a span, and the longest gap between two.
+function countFrames(span) {
+  return new Promise((resolve) => {
+    let frames = 0;
+    let longest = 0;
+    const start = performance.now();
+    let last = start;
+    const frame = (now) => {
+      ++frames;
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (now - start < span) requestAnimationFrame(frame);
+      else resolve({perSecond: (frames * 1000) / (now - start), longestGap: longest});
+    };
+    requestAnimationFrame(frame);
+  });
+}
+
+const standIn = await StandIn.start(process.env.BOSSWICK_STANDIN, process.env.BOSSWICK_PAGE);
+const game = await Game.open(standIn.address);
+try {
+  await game.clickInPage('#bosswick-social-signin-accept');
+  await game.until('WantedPoster');
+  const sizes = await game.page.evaluate(downloaded);
+  console.log(`Before the first screen: ${(sizes.program / 1e6).toFixed(2)} MB of program and art, ` +
+              `${(sizes.data / 1e6).toFixed(2)} MB of game and network data, ${(sizes.sounds / 1e6).toFixed(2)} MB ` +
+              'of sound, as sent.');
+
+  await game.click('WantedPoster#3');
+  await game.wait(1000);
+  await game.type('Bench');
+  await game.press('Enter');
+  await game.until('GamePlayingScreen');
+  await game.click('"Got it"');
+  await game.click('BattleBtn');
+  await game.until('OpponentsScreen');
+  await game.click('"Got it"');
+  await game.click('"Attack"');
+  await game.until('BattleScreen');
+  await game.wait(1500);
+  const frames = await game.page.evaluate(countFrames, FRAMES_SPAN);
+  console.log(`Battle: ${frames.perSecond.toFixed(1)} frames a second over ${FRAMES_SPAN / 1000} s; ` +
+              `longest gap ${frames.longestGap.toFixed(1)} ms.`);
+} finally {
+  await game.close();
+  standIn.stop();
+}
