@@ -37,24 +37,16 @@ function countFrames(span) {
 const standIn = await StandIn.start(process.env.BOSSWICK_STANDIN, process.env.BOSSWICK_PAGE);
 const game = await Game.open(standIn.address);
 try {
-  await game.clickInPage('#bosswick-social-signin-accept');
+  await game.signIn();
   await game.until('WantedPoster');
   const sizes = await game.page.evaluate(downloaded);
   console.log(`Before the first screen: ${(sizes.program / 1e6).toFixed(2)} MB of program and art, ` +
               `${(sizes.data / 1e6).toFixed(2)} MB of game and network data, ${(sizes.sounds / 1e6).toFixed(2)} MB ` +
               'of sound, as sent.');
 
-  await game.click('WantedPoster#3');
-  await game.wait(1000);
-  await game.type('Bench');
-  await game.press('Enter');
-  await game.until('GamePlayingScreen');
-  await game.click('"Got it"');
-  await game.click('BattleBtn');
-  await game.until('OpponentsScreen');
-  await game.click('"Got it"');
-  await game.click('"Attack"');
-  await game.until('BattleScreen');
+  await game.makeCat('Bench');
+  await game.seeNote();
+  await game.startAFight();
   await game.wait(1500);
   const frames = await game.page.evaluate(countFrames, FRAMES_SPAN);
   console.log(`Battle: ${frames.perSecond.toFixed(1)} frames a second over ${FRAMES_SPAN / 1000} s; ` +

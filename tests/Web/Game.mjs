@@ -130,6 +130,35 @@ export class Game {
     await this.page.click(selector, {timeout: LIMIT});
   }
 
+  /// Signs in through the network's own dialog in the page.
+  async signIn() {
+    await this.clickInPage('#bosswick-social-signin-accept');
+  }
+
+  /// Picks the third cat and names it, which leads to the town.
+  async makeCat(name) {
+    await this.click('WantedPoster#3');
+    await this.wait(1000);
+    await this.type(name);
+    await this.press('Enter');
+    await this.until('GamePlayingScreen');
+  }
+
+  /// Acknowledges the note that a first visit of a screen brings, once it has faded in.
+  async seeNote() {
+    await this.wait(1000);
+    if (await this.shows('"Got it"')) await this.click('"Got it"');
+  }
+
+  /// From the town, a fight against the first rival.
+  async startAFight() {
+    await this.click('BattleBtn');
+    await this.until('OpponentsScreen');
+    await this.seeNote();
+    await this.click('"Attack"');
+    await this.until('BattleScreen');
+  }
+
   async type(text) {
     await this.page.keyboard.type(text);
   }

@@ -24,16 +24,6 @@ after(async () => {
   standIn?.stop();
 });
 
-async function signIn() {
-  await game.clickInPage('#bosswick-social-signin-accept');
-}
-
-/// Acknowledges the note that a first visit of a screen brings, once it has faded in.
-async function seeNote() {
-  await game.wait(1000);
-  if (await game.shows('"Got it"')) await game.click('"Got it"');
-}
-
 /// Waits for the take to count up, closes what a level reached brings over it (its own window, then the points to
 /// spend, with a note the first time), and goes on.
 async function leaveTheTake() {
@@ -51,11 +41,7 @@ async function leaveTheTake() {
 /// Fights the first rival until a fight is won; a new cat wins about half of them.
 async function winAFight() {
   for (let fight = 1; fight <= 5; ++fight) {
-    await game.click('BattleBtn');
-    await game.until('OpponentsScreen');
-    await seeNote();
-    await game.click('"Attack"');
-    await game.until('BattleScreen');
+    await game.startAFight();
     await game.wait(2500);
     await game.shot('battle');
     const end = await game.page.waitForFunction(
@@ -73,15 +59,10 @@ async function winAFight() {
 }
 
 test('a first visit and a return', async () => {
-  await signIn();
-  await game.until('WantedPoster');
-  await game.click('WantedPoster#3');
-  await game.wait(1000);
-  await game.type(NAME);
-  await game.press('Enter');
-  await game.until('GamePlayingScreen');
+  await game.signIn();
+  await game.makeCat(NAME);
   await game.shot('main');
-  await seeNote();
+  await game.seeNote();
 
   await winAFight();
   await game.click('BackArrow');
@@ -89,7 +70,7 @@ test('a first visit and a return', async () => {
 
   await game.click('ShopBtn');
   await game.until('ShopScreen');
-  await seeNote();
+  await game.seeNote();
   await game.click('FacebookBuyBtn');
   await game.clickInPage('#bosswick-social-pay-accept');
   await game.until('"550"'); // 300 and the first pack's 250
@@ -99,7 +80,7 @@ test('a first visit and a return', async () => {
 
   await game.click('PlusButton');
   await game.until('SelectSquadMembersWindow');
-  await seeNote();
+  await game.seeNote();
   await game.click('inviteBtn');
   await game.until('FriendInviteWindow');
   await game.click('"Boots Cobbler"');
@@ -119,7 +100,7 @@ test('a first visit and a return', async () => {
   assert.match(setting ?? '', /"IsSongMute":true/);
 
   await game.reload();
-  await signIn();
+  await game.signIn();
   await game.until('GamePlayingScreen');
   for (const entry of ['RankRewardsWindow', 'CheckInWindow']) {
     if (await game.shows(entry)) await game.click('closeBtn');
