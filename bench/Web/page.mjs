@@ -6,16 +6,6 @@ import {Game, StandIn} from '../../tests/Web/Game.mjs';
 
 const FRAMES_SPAN = 5000;
 
-/// Bytes as they came over the wire, by kind, from the browser's own record of the page's loads.
-function downloaded() {
-  const sizes = {program: 0, sounds: 0, data: 0};
-  for (const entry of performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))) {
-    const kind = /\/Sounds\//.test(entry.name) ? 'sounds' : /\/(php|graph|social)\//.test(entry.name) ? 'data' : 'program';
-    sizes[kind] += entry.transferSize;
-  }
-  return sizes;
-}
-
 /// Animation frames over a span, and the longest gap between two.
 function countFrames(span) {
   return new Promise((resolve) => {
@@ -39,7 +29,7 @@ const game = await Game.open(standIn.address);
 try {
   await game.signIn();
   await game.until('WantedPoster');
-  const sizes = await game.page.evaluate(downloaded);
+  const sizes = await game.downloaded();
   console.log(`Before the first screen: ${(sizes.program / 1e6).toFixed(2)} MB of program and art, ` +
               `${(sizes.data / 1e6).toFixed(2)} MB of game and network data, ${(sizes.sounds / 1e6).toFixed(2)} MB ` +
               'of sound, as sent.');

@@ -57,8 +57,11 @@ std::vector<Input::Any> BrowserWindow::TakeInput()
     // {"width", "height", "isHidden", "events": [{"type", ...}]}, the size in the display's pixels.
     const Value news = Json::Parse(Browser::TakeText(bosswick_window_take_input()));
     const PixelSize size{std::max(news["width"].ToInteger(), 1), std::max(news["height"].ToInteger(), 1)};
-    if (!_screen || size != _size)
+    if (!_screen || size != _size) {
+        // The old one must let go of the page's canvas before the new one takes it.
+        _screen.reset();
         _screen = _graphics.WrapScreen(_size = size);
+    }
     _isHidden = news["isHidden"].IsTrue();
 
     std::vector<Input::Any> inputs;

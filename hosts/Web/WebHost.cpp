@@ -67,9 +67,16 @@ void WebHost::Frame(double now)
         _loop->Tick(static_cast<Millis>(now - _startedAt));
     } catch (const std::exception& error) {
         // Whatever the loop does not catch leaves the run in no state to go on.
-        _hasFailed = true;
-        bosswick_page_fail(error.what());
+        Fail(error.what());
+    } catch (...) {
+        Fail("an unknown error");
     }
+}
+
+void WebHost::Fail(const std::string& reason)
+{
+    _hasFailed = true;
+    bosswick_page_fail(reason.c_str());
 }
 
 void WebHost::Begin(double now)

@@ -30,6 +30,8 @@ private:
     WebHost(std::span<const Platform::Asset> assets, std::function<void()> begin, std::function<bool()> isBusy);
 
     void Begin(double now);
+    /// Stops the game, and says why in the page.
+    void Fail(const std::string& reason);
 
     void Log(const std::string& line) override;
     void SetKeepAwake(bool isAwake) override;

@@ -148,8 +148,10 @@ TEST_F(PageTest, ThePagesScriptMayShowTheTokenInAHeaderAlone)
         return Exchange("GET /graph/me?fields=id HTTP/1.1\r\n" + header + "\r\n");
     };
     EXPECT_THAT(me("Authorization: Bearer " + token + "\r\n").body, HasSubstr("100001"));
+    // One digit off, whatever the first one is.
+    const std::string forged = (token[0] == '0' ? "1" : "0") + token.substr(1);
     for (const std::string& refused :
-         std::vector<std::string>{"", "Authorization: Bearer\r\n", "Authorization: Bearer 0" + token.substr(1) + "\r\n",
+         std::vector<std::string>{"", "Authorization: Bearer\r\n", "Authorization: Bearer " + forged + "\r\n",
                                   "Authorization: " + token + "\r\n"})
         EXPECT_EQ(me(refused).status, 401) << refused;
 }

@@ -22,6 +22,16 @@ function findChromium() {
   throw new Error('No Chromium was found: install it, or name it in CHROMIUM.');
 }
 
+/// Bytes as they came over the wire, by kind, from the browser's own record of the page's loads.
+function downloaded() {
+  const sizes = {program: 0, sounds: 0, data: 0};
+  for (const entry of performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))) {
+    const kind = /\/Sounds\//.test(entry.name) ? 'sounds' : /\/(php|graph|social)\//.test(entry.name) ? 'data' : 'program';
+    sizes[kind] += entry.transferSize;
+  }
+  return sizes;
+}
+
 export class StandIn {
   /// Serves the page in `pageFolder`, and keeps its accounts in a folder of its own.
   static async start(program, pageFolder) {
@@ -173,6 +183,11 @@ export class Game {
 
   async shot(name) {
     if (this.shots) await this.page.screenshot({path: path.join(this.shots, `${name}.png`)});
+  }
+
+  /// What the page has downloaded so far: `program` (with its art and fonts), `data` and `sounds`, in bytes.
+  downloaded() {
+    return this.page.evaluate(downloaded);
   }
 
   stored(name) {

@@ -60,6 +60,10 @@ async function winAFight() {
 
 test('a first visit and a return', async () => {
   await game.signIn();
+  await game.until('WantedPoster');
+  // What comes before the first screen, songs and effects aside, as the browser received it.
+  const {program, data} = await game.downloaded();
+  assert.ok(program + data < 2e6, `${program + data} bytes before the first screen`);
   await game.makeCat(NAME);
   await game.shot('main');
   await game.seeNote();
@@ -92,12 +96,12 @@ test('a first visit and a return', async () => {
   await game.click('closeBtn');
   await game.click('closeBtn');
 
+  const board = await game.firstOf([1, 2, 3, 4, 5].map((level) => `"Lv.${level} ${NAME}"`));
   await game.click('SettingsBtn');
   await game.until('SettingsWindow');
   await game.click('ChkBox');
   await game.wait(500);
-  const setting = await game.stored('PurrweedBosswick');
-  assert.match(setting ?? '', /"IsSongMute":true/);
+  assert.match((await game.stored('PurrweedBosswick')) ?? '', /"IsSongMute":true/);
 
   await game.reload();
   await game.signIn();
@@ -105,9 +109,14 @@ test('a first visit and a return', async () => {
   for (const entry of ['RankRewardsWindow', 'CheckInWindow']) {
     if (await game.shows(entry)) await game.click('closeBtn');
   }
-  assert.equal(await game.stored('PurrweedBosswick'), setting);
+  await game.until(board);
   await game.click('SettingsBtn');
   await game.until('SettingsWindow');
+  await game.wait(600);
   await game.shot('settings-after-reload');
+  // Had the game forgotten the setting, this would turn the music off rather than on.
+  await game.click('ChkBox');
+  await game.wait(500);
+  assert.match((await game.stored('PurrweedBosswick')) ?? '', /"IsSongMute":false/);
   assert.deepEqual(game.problems, []);
 });

@@ -33,8 +33,7 @@
       var withExceptions = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 13, 3, 1, 0,
                                            0, 10, 9, 1, 7, 0, 6, 64, 8, 0, 11, 11]);
       return typeof WebAssembly === 'object' && WebAssembly.validate(withExceptions) && typeof fetch === 'function' &&
-             typeof Intl === 'object' && typeof Intl.NumberFormat === 'function' && !!window.localStorage &&
-             !!document.fonts && !!document.createElement('canvas').getContext('2d');
+             typeof Intl === 'object' && typeof Intl.NumberFormat === 'function' && !!document.fonts && !!document.createElement('canvas').getContext('2d');
     } catch (error) {
       return false;
     }

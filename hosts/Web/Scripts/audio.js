@@ -29,6 +29,11 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // For good: the game has stopped.
+    silence: function () {
+      if (BosswickAudio.context) BosswickAudio.context.suspend().catch(function () {});
+    },
+
     sound: function (path) {
       var sounds = BosswickAudio.sounds;
       if (sounds[path]) return sounds[path];

@@ -22,13 +22,11 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Where a redirect may lead: by HTTPS, or by plain HTTP on this machine, as the game itself allows.
+    // Where a redirect may lead: by HTTPS alone, as on the desktop. The browser follows it before the script can
+    // look, but from a page served by HTTPS it sends nothing by plain HTTP on the way.
     isAllowed: function (address) {
       try {
-        var url = new URL(address);
-        var host = url.hostname;
-        return url.protocol === 'https:' ||
-               (url.protocol === 'http:' && (host === 'localhost' || host === '[::1]' || /^127(\.\d+){3}$/.test(host)));
+        return new URL(address).protocol === 'https:';
       } catch (error) {
         return false;
       }

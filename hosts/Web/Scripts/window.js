@@ -41,8 +41,9 @@ mergeInto(LibraryManager.library, {
         if (BosswickWindow.isTyping) typing.focus({preventScroll: true});
       };
       canvas.addEventListener('pointerup', release);
+      // A touch that the browser takes over for itself clicks nothing: the finger leaves before it lifts.
       canvas.addEventListener('pointercancel', function (event) {
-        if (event.isPrimary) events.push({type: 'up'}, {type: 'leave'});
+        if (event.isPrimary) events.push({type: 'leave'}, {type: 'up'});
       });
       canvas.addEventListener('pointerleave', function (event) {
         if (event.isPrimary && event.pointerType === 'mouse') events.push({type: 'leave'});
@@ -57,8 +58,9 @@ mergeInto(LibraryManager.library, {
           events.push({type: 'key', key: 'SelectAll'});
           event.preventDefault();
         } else if (BosswickWindow.KEYS[key] && !event.isComposing) {
+          // The game's alone: the typing area would add its own line break, and the page would move its focus.
           events.push({type: 'key', key: key, shift: event.shiftKey});
-          if (key === 'Tab' || key === 'Backspace' || event.target !== typing) event.preventDefault();
+          event.preventDefault();
         }
       });
       // Typed text, accents and input methods included, comes through a hidden text area.
@@ -77,17 +79,29 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  bosswick_frames_start__deps: ['$BosswickWindow'],
+  bosswick_frames_start__deps: ['$BosswickWindow', '$BosswickAudio'],
   bosswick_frames_start: function () {
     BosswickWindow.setUp();
+    var hasFailed = false;
+    var run = function (now) {
+      if (hasFailed) return;
+      try {
+        Module['_bosswick_frame'](now);
+      } catch (error) {
+        // The game is in no state to go on.
+        hasFailed = true;
+        BosswickAudio.silence();
+        if (Module['onFailure']) Module['onFailure'](String((error && error.message) || error));
+      }
+    };
     var frame = function (now) {
-      Module['_bosswick_frame'](now);
-      requestAnimationFrame(frame);
+      run(now);
+      if (!hasFailed) requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
     // A hidden page gets no animation frames, but replies and countdowns must go on.
     setInterval(function () {
-      if (document.hidden) Module['_bosswick_frame'](performance.now());
+      if (document.hidden) run(performance.now());
     }, 1000);
   },
 
@@ -134,7 +148,9 @@ mergeInto(LibraryManager.library, {
     if (Module['onStarted']) Module['onStarted']();
   },
 
+  bosswick_page_fail__deps: ['$BosswickAudio'],
   bosswick_page_fail: function (text) {
+    BosswickAudio.silence();
     if (Module['onFailure']) Module['onFailure'](UTF8ToString(text));
   },
 
