@@ -10,15 +10,29 @@
 
 namespace BosswickCom {
 
+namespace {
+
+/// A value as an error tells of it: a list or a record by its kind alone, since a block may hold the token.
+std::string Shown(const Value& value)
+{
+    switch (value.GetKind()) {
+    case Value::Kind::List: return "a list";
+    case Value::Kind::Record: return "a record";
+    default: return Json::Write(value);
+    }
+}
+
+} // namespace
+
 Row::Row(const Value& value) : _row(value)
 {
     if (value.GetKind() != Value::Kind::Record)
-        throw Error("A row is not a record: " + Json::Write(value));
+        throw Error("A row is not a record: " + Shown(value));
 }
 
 void Row::RaiseNot(std::string_view key, std::string_view wanted) const
 {
-    throw Error(std::string(key) + " is not " + std::string(wanted) + ": " + Json::Write(_row[key]));
+    throw Error(std::string(key) + " is not " + std::string(wanted) + ": " + Shown(_row[key]));
 }
 
 std::optional<double> Row::Number(std::string_view key) const
@@ -94,7 +108,7 @@ bool Holds(const Value& reply, std::string_view key)
     if (block.IsNone())
         return false;
     if (block.GetKind() != Value::Kind::List)
-        throw Error(std::string(key) + " is not a list: " + Json::Write(block));
+        throw Error(std::string(key) + " is not a list: " + Shown(block));
     return true;
 }
 
@@ -115,7 +129,7 @@ Row FirstRow(const Value& reply, std::string_view key)
 Row FirstRowOf(const Value& block, std::string_view name)
 {
     if (block.GetKind() != Value::Kind::List)
-        throw Error(std::string(name) + " is not a list: " + Json::Write(block));
+        throw Error(std::string(name) + " is not a list: " + Shown(block));
     if (block.AsList().empty())
         throw Error(std::string(name) + " has no row.");
     return Row(block[0]);

@@ -86,12 +86,15 @@ TEST_F(AccountTest, AReplyThatCannotBeReadIsReportedAndKeepsTheAccount)
         AccountReply({{"cash", List{}}}),
         R"({"Account": [{"id": "100001"}], "Jail": []})",
         R"([1, 2])",
+        R"({"Account": {"id": "100001", "token": "tok"}, "Jail": []})",
     };
     for (const std::string& reply : cases) {
         GetInfo();
         Answer("AccountInfo.php", reply);
         EXPECT_EQ(Trail(), "failed") << reply;
-        EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("AccountInfo_Complete: "))) << reply;
+        EXPECT_THAT(TakeReports(),
+                    ElementsAre(AllOf(testing::StartsWith("AccountInfo_Complete: "), Not(testing::HasSubstr("tok")))))
+            << reply;
         EXPECT_EQ(Accounts().Account(), before);
     }
     GetInfo();

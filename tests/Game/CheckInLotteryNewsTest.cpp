@@ -101,7 +101,7 @@ TEST_F(LotteryTest, TheLotteryIsReadFromRowZeroAndABlockWithoutARowKeepsIt)
     EXPECT_EQ(first->TotalEntries(), 12U);
 
     EXPECT_EQ(ErrorOf([&] { lottery.AddLotteryInfo(Json::Parse("[]")); }), "LotteryInfo has no row.");
-    EXPECT_EQ(ErrorOf([&] { lottery.ResetInfo(Json::Parse("{}")); }), "LotteryInfo is not a list: {}");
+    EXPECT_EQ(ErrorOf([&] { lottery.ResetInfo(Json::Parse("{}")); }), "LotteryInfo is not a list: a record");
     EXPECT_EQ(lottery.LotteryInfo(), first);
 
     lottery.ResetInfo(Json::Parse(R"([{"jackpotAmt": 9}])"));

@@ -168,7 +168,7 @@ TEST_F(GauntletTest, AReplyThatCannotBeUsedFailsAndKeepsTheInfoOfBefore)
         {R"({"User": [{"id": "100001"}], "Opponents": [{"id": "b1", "attack": "strong"}]})",
          "GauntletBattleInfo_Complete: attack is not a number: \"strong\""},
         {R"({"User": [{"id": "100001"}], "Opponents": {"id": "b1"}})",
-         "GauntletBattleInfo_Complete: Opponents is not a list: {\"id\":\"b1\"}"},
+         "GauntletBattleInfo_Complete: Opponents is not a list: a record"},
     };
     for (const auto& [reply, report] : cases) {
         Gauntlets().GetBattleInfo("1", Note("ready"), Note("failed"));
