@@ -3,6 +3,7 @@
 
 #include "main/Main.h"
 #include "platform/Net/HttpLoader.h"
+#include "standin/Store/Store.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<Row>
     FaultsTest()
     {
         UseNetwork(network);
+        MakeRichOnTheServer();
         StartAgain();
         CheckInToday();
         SeeEveryNote();
@@ -64,6 +66,16 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<Row>
     using RunTest::Host;
     using RunTest::Shows;
     using TownFixture::Enter;
+
+    /// So that every purchase of a row, good and spoiled, is paid for.
+    void MakeRichOnTheServer()
+    {
+        StandIn::Store store(DataDir());
+        StandIn::Account account = store.Load(std::string(PLAYER)).value();
+        account.goldfish = 100'000;
+        account.cash = 10'000'000;
+        store.Save(account);
+    }
 
     /// The real start-up, up to its first screen.
     void Launch()
@@ -189,6 +201,40 @@ void RunTheGauntlet(FaultsTest& test)
     test.ClickOn("ButtonTextfield");
 }
 
+/// Asks for one where a quantity is asked, so that the next purchase is still open, and confirms each window.
+void ConfirmAll(FaultsTest& test)
+{
+    for (int asked = 0; asked < 3 && test.Shows("confirmBtn"); ++asked) {
+        if (test.Shows("qtyInputTf")) {
+            test.ClickOn("qtyInputTf");
+            test.Host().Send(Platform::Input::KeyDown{Platform::Key::SelectAll});
+            test.Host().Send(Platform::Input::Text{"1"});
+        }
+        test.ClickOn("confirmBtn");
+    }
+}
+
+void BuyRaidAttempts(FaultsTest& test)
+{
+    test.Enter("RaidsBtn", "RaidsScreen");
+    test.ClickOn("BuyBtnGoldfish");
+    ConfirmAll(test);
+}
+
+void BuyGauntletAttempts(FaultsTest& test)
+{
+    test.Enter("GuantletBtn", "GuantletScreen");
+    test.ClickOn("BuyBtnGoldfish");
+    ConfirmAll(test);
+}
+
+void RaiseAHolding(FaultsTest& test)
+{
+    test.Enter("EmpireBtn", "EmpireScreen");
+    test.ClickOn("BuyBtnGoldfish");
+    ConfirmAll(test);
+}
+
 const Row ROWS[] = {
     {"LocaleXML/en.xml", "", "", "", StartUp, "", true, true},
     {"GetGameData.php", "", "GameData_Complete: ", "GameData_Complete: ", StartUp, "", false, true},
@@ -198,6 +244,13 @@ const Row ROWS[] = {
      "RaidBattleScreen"},
     {"SelectGauntletBattleData.php", "GauntletBattleInfo_Failed: ", "", "GauntletBattleInfo_Complete: ", RunTheGauntlet,
      "BattleScreen"},
+    {"AddRaidAttempts.php", "RaidsManager.AddRaidAttempts_Failed: ", "RaidsManager.AddRaidAttempts_Failed: ",
+     "RaidsManager.AddRaidAttempts_Failed: ", BuyRaidAttempts, "RaidsScreen"},
+    {"AddGauntletAttempts.php",
+     "GuantletManager.AddGuantletAttempts_Failed: ", "GuantletManager.AddGuantletAttempts_Failed: ",
+     "GuantletManager.AddGuantletAttempts_Failed: ", BuyGauntletAttempts, "GuantletScreen"},
+    {"UpdateAccountPerks.php", "MiniGamesManager.MiniGameAddAttempts_Failed: ", "",
+     "MiniGamesManager.MiniGameAddAttempts_Failed: ", RaiseAHolding, "EmpireScreen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachScript, FaultsTest, testing::ValuesIn(ROWS), [](const testing::TestParamInfo<Row>& row) {
