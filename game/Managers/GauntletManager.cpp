@@ -78,9 +78,9 @@ void GauntletManager::AddGauntletAttempts(const Record& parameters, Callback<> d
 
 void GauntletManager::AddGauntletAttempts_Complete(const Value& reply)
 {
-    // An error raised here goes to the failure step, through the request layer.
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
+    // what it cost: without that, the server has not answered.
+    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     if (Reply::Holds(reply, "Gauntlets"))
         ResetGauntlets(reply["Gauntlets"]);
     if (Reply::Holds(reply, "DailyRewards"))

@@ -87,9 +87,9 @@ void RaidsManager::AddRaidAttempts(const Record& parameters, Callback<> done, Ca
 
 void RaidsManager::AddRaidAttempts_Complete(const Value& reply)
 {
-    // An error raised here goes to the failure step, through the request layer.
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
+    // what it cost: without that, the server has not answered.
+    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     if (Reply::Holds(reply, "Raids"))
         ResetRaids(reply["Raids"]);
     if (Reply::Holds(reply, "DailyRewards"))

@@ -40,7 +40,12 @@ void StandInRunTest::RestartStandIn()
 
 void StandInRunTest::StartRun(bool isMobile, Platform::Page* page)
 {
-    Restart({.isMobile = isMobile, .dataDir = _folder->Path(), .page = page});
+    Hosts::HeadlessSettings settings{.isMobile = isMobile, .dataDir = _folder->Path(), .page = page};
+    if (_network) {
+        settings.network = _network;
+        settings.patience = {};
+    }
+    Restart(settings);
     auto& configuration = Platform::Configuration::Current();
     configuration.serverAddress = Address();
     configuration.socialAddress = Address();

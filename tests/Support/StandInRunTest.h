@@ -23,6 +23,9 @@ protected:
     void RestartStandIn();
     /// A new run, with the stand-in and the data folder of the last.
     void StartRun(bool isMobile = false, Platform::Page* page = nullptr);
+    /// The runs started after this talk over that network, which waits for real replies itself, instead of the
+    /// machine's own.
+    void UseNetwork(Platform::Http& network) { _network = &network; }
     /// The same, signed in to the social network: in one click the first time, and later with the kept sign-in.
     void SignIn(bool isMobile = false);
 
@@ -41,6 +44,7 @@ private:
     void StartStandIn();
 
     std::optional<Hosts::TemporaryFolder> _folder;
+    Platform::Http* _network = nullptr;
     std::atomic<Platform::Millis> _standInNow = Hosts::HeadlessHost::START_DATE;
     std::optional<StandIn::Server> _standIn;
     std::mutex _logGuard;
