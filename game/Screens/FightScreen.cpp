@@ -30,6 +30,8 @@ constexpr double WALK_SECONDS = 1;
 constexpr double BAR_SECONDS = 0.5;
 constexpr double RISE = 25;
 constexpr double CREW_SECONDS = 2;
+/// The room of a name above its fighter: a little less than the places of a formation's row lie apart.
+constexpr double NAME_ROOM = 150;
 
 AnimatedMC& Body(const BattleMember& fighter)
 {
@@ -176,12 +178,14 @@ Ref<Clip> FightScreen::SetupSide(Catalogue<BattleMember>& squad, Fighters& activ
                 centred.align = Align::Center;
                 name->SetFormat(centred);
                 name->SetAutoSize(AutoSize::None);
-                // The clip's own width: a swinging tail or arm would move the name.
-                name->SetWidth(2.0 * body.HalfWidth());
-                // A long name shrinks rather than lose its end.
-                TextFieldHelper::FitTextWidth(*name, 2.0 * body.HalfWidth());
-                name->SetWidth(2.0 * body.HalfWidth());
-                name->SetPosition(body.X(), body.Y() - name->Height());
+                // Centred on the clip's own middle, since a swinging tail or arm would move the name. It may be
+                // wider than the body, so that a long name keeps a size that can be read; a longer one shrinks
+                // rather than lose its end.
+                const double room = std::max(NAME_ROOM, 2.0 * body.HalfWidth());
+                name->SetWidth(room);
+                TextFieldHelper::FitTextWidth(*name, room);
+                name->SetWidth(room);
+                name->SetPosition(body.X() + body.HalfWidth() - room / 2, body.Y() - name->Height());
                 Shadowed(*name);
                 AddChild(*name);
             }

@@ -21,12 +21,12 @@ using namespace BosswickCom;
 using namespace Tests;
 using testing::StartsWith;
 
-/// A fighter's row as the set-up replies carry it; a pet "1" heals `heal` every 5 s.
+/// A fighter's row as the set-up replies carry it, named "Cat ID" unless named; a pet "1" heals `heal` every 5 s.
 Record Row(const std::string& id, std::uint32_t level, std::uint32_t health, double attack, double defense,
-           double heal = 0)
+           double heal = 0, const std::string& name = "")
 {
     return {{"id", id},
-            {"name", "Cat " + id},
+            {"name", name.empty() ? "Cat " + id : name},
             {"level", level},
             {"health", health},
             {"maxHealth", health},
@@ -180,6 +180,32 @@ TEST_F(FightTest, AStrongSquadWinsAndSendsItsVictory)
     EXPECT_EQ(Sent("BattleComplete.php")["winLose"], Value("true"));
     EXPECT_TRUE(BattleManager::Instance().AllDefendesDead());
     Finish("BattleComplete.php", RESULTS, "OpponentsScreen");
+}
+
+TEST_F(FightTest, TheLongestNamesKeepTheirSizeAboveTheirFightersWithoutMeeting)
+{
+    StartFight(
+        {Row("100001", 12, 500, 40, 20, 0, "Wilhelm Mawkins"), Row("300003", 12, 500, 40, 20, 0, "Maximilian Mews")},
+        {Row("200002", 3, 60, 5, 5)});
+    Show<BattleScreen>();
+    Host().Wait(100);
+    Shot("long-names");
+
+    std::vector<Rect> names;
+    for (const Ref<BattleMember>& fighter : BattleManager::Instance().AttackerSquad()) {
+        const TextField& name = *fighter->NameTextfield();
+        const AnimatedMC& body = *fighter->BattleMc();
+        const Rect box = name.BoundsIn(TheStage());
+        EXPECT_GE(*name.Format().size, 14) << name.Text();
+        EXPECT_LE(name.TextWidth(), box.width) << name.Text();
+        EXPECT_DOUBLE_EQ(box.x + box.width / 2, body.BoundsIn(TheStage()).x + body.HalfWidth()) << name.Text();
+        EXPECT_DOUBLE_EQ(box.Bottom(), body.BoundsIn(TheStage()).y) << name.Text();
+        names.push_back(box);
+    }
+    ASSERT_EQ(names.size(), 2U);
+    // The two stand side by side in the formation's first row.
+    EXPECT_DOUBLE_EQ(names[0].y, names[1].y);
+    EXPECT_TRUE(names[0].Right() <= names[1].x || names[1].Right() <= names[0].x);
 }
 
 TEST_F(FightTest, AWeakPlayerLosesAndAFailedResultStillLeadsBack)
