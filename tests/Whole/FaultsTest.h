@@ -1,0 +1,65 @@
+#pragma once
+
+#include "../Shell/TownFixture.h"
+#include "SpoilingHttp.h"
+
+namespace Tests {
+
+struct FaultsTest;
+
+/// A script that the game requests, and what it tells the error script when the reply goes wrong. An empty label
+/// names no report: the row then checks only that the player can go on.
+struct FaultRow
+{
+    std::string_view script;
+    /// After a reply that does not come, a status that is not 2xx, or a body that is not JSON.
+    std::string_view failed;
+    /// After `{}`.
+    std::string_view empty;
+    /// After the good reply with values of the wrong types.
+    std::string_view mistyped;
+    /// From the town, with no window open, gets the game to request the script.
+    void (*ask)(FaultsTest&);
+    /// What shows once the good reply is in; the town when it is empty.
+    std::string_view done;
+    /// The reply is text; it takes only the faults that apply to text.
+    bool isText = false;
+    /// Start-up asks, and asks again by itself after a countdown, while the loading screen stays.
+    bool isAtStartUp = false;
+};
+
+void PrintTo(const FaultRow& row, std::ostream* out);
+/// The test's name for a row: the script's letters and digits.
+std::string FaultRowName(const testing::TestParamInfo<FaultRow>& row);
+
+/// Each script that the game requests, through each way in which its reply can go wrong: the game stays up, reports
+/// what its label says without a secret, closes its loading window, and succeeds once the server answers well. The
+/// rows are in the files beside this one, by where the player meets the script.
+struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
+{
+    FaultsTest();
+    ~FaultsTest() override { EndRun(); }
+
+    using RunTest::ClickOn;
+    using RunTest::Host;
+    using RunTest::Shows;
+    using TownFixture::Enter;
+
+    /// So that every purchase of a row, good and spoiled, is paid for.
+    void MakeRichOnTheServer();
+    /// The real start-up, up to its first screen.
+    void Launch();
+    /// Lets every request end, even one that is never answered: it times out twice, once for each attempt.
+    void Settle(Fault fault);
+    /// The messages that the game has sent to the error script since the last call.
+    std::vector<std::string> TakeReports();
+    /// Closes what the fault has left open, and goes back to the town.
+    void GoBack();
+    void CheckReports(const FaultRow& row, Fault fault);
+    /// Asks for one where a quantity is asked, so that the next purchase is still open, and confirms each window.
+    void ConfirmAll();
+
+    SpoilingHttp network;
+};
+
+} // namespace Tests
