@@ -1,6 +1,5 @@
 #include "main/Main.h"
 
-#include "engine/Facebook/ConnectToFacebook.h"
 #include "engine/Facebook/FBFields.h"
 #include "engine/Facebook/FBMobileUserManager.h"
 #include "engine/Facebook/FBPermissions.h"
@@ -204,12 +203,11 @@ void Main::SetupMobile()
 
 void Main::ConnectFacebook()
 {
-    // A connection that has failed may still succeed late, until the next one begins: then one success is enough.
-    _attempt = New<Object>();
+    _connection = nullptr;
     try {
-        New<ConnectToFacebook>(std::string(APP_VERSION), std::string(BuildSettings::APP_ID), APP_PERMISSIONS,
-                               Stage::Current(), Callback<>{_attempt.Get(), [this] { ConnectionSuccess(); }},
-                               Callback<>{_attempt.Get(), [this] { ConnectionFailed(); }});
+        _connection = New<ConnectToFacebook>(
+            std::string(APP_VERSION), std::string(BuildSettings::APP_ID), APP_PERMISSIONS, Stage::Current(),
+            Callback<>{this, &Main::ConnectionSuccess}, Callback<>{this, &Main::ConnectionFailed});
     } catch (const std::exception& error) {
         BosswickCom::ReportError("ConnectFacebook: ", error.what());
         Retry(&Main::ConnectFacebook);
@@ -218,6 +216,7 @@ void Main::ConnectFacebook()
 
 void Main::ConnectionSuccess()
 {
+    _connection = nullptr;
     StopRetry();
     ReadUsers([this](auto& manager) {
         manager.GetUser(PLAYER_FIELDS, {this, &Main::UserFieldsSuccess}, {this, &Main::UserFieldsFailed},

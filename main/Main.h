@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Facebook/ConnectToFacebook.h"
 #include "engine/Managers/TimerManager/CountDownTimer.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Windows/LoadingWindow.h"
@@ -73,8 +74,8 @@ private:
     Platform::Ref<Platform::Clip> _logo;
     Platform::Ref<Platform::Clip> _loadingBar;
 
-    /// Owns the callbacks of the latest sign-in, so that one that has been given up on calls nothing back.
-    Platform::Ref<Platform::Object> _attempt;
+    /// The latest sign-in, kept after a failure for a late success until the next begins, which lets it go.
+    Platform::Ref<TidbitEngine::ConnectToFacebook> _connection;
     Platform::Ref<TidbitEngine::CountDownTimer> _retry;
     std::string _localeFile;
 };

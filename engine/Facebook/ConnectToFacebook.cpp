@@ -3,7 +3,6 @@
 #include "engine/Facebook/FBMobileMethods.h"
 #include "engine/System/DeviceType.h"
 #include "engine/System/JSConsole.h"
-#include "platform/Core/Run.h"
 
 namespace TidbitEngine {
 
@@ -12,8 +11,6 @@ ConnectToFacebook::ConnectToFacebook(std::string appVersion, std::string appId, 
     : _appVersion(std::move(appVersion)), _appId(std::move(appId)), _cbSuccess(std::move(onSuccess)),
       _cbFailed(std::move(onFailed)), _appPerms(std::move(permissions))
 {
-    // Whoever started the attempt may let it go after a failure: a late success must still reach them.
-    Run::Current().Keep(*this);
     const FacebookCallback onNotice{this, &ConnectToFacebook::On_Notice};
     if (DeviceType::isMobile()) {
         _fbMobileConnect = New<FBMobileConnect>(_appVersion, _appId, _appPerms, stage, onNotice);
@@ -33,26 +30,18 @@ void ConnectToFacebook::On_Notice(const FacebookGraphAPIEvent& event)
     else if (type == FacebookGraphAPIEvent::CHECK_USER_PERMISSIONS || type == FacebookGraphAPIEvent::NOT_CONNECTED ||
              type == FacebookGraphAPIEvent::TIMED_OUT || type == FacebookGraphAPIEvent::ERROR)
         Fail();
-    // Only a time-out leaves the connection running.
-    if (type != FacebookGraphAPIEvent::TIMED_OUT && type != FacebookGraphAPIEvent::INIT &&
-        type != FacebookGraphAPIEvent::FINISHED_INIT && type != FacebookGraphAPIEvent::NOT_AUTHORIZED)
-        Run::Current().Release(*this);
 }
 
 void ConnectToFacebook::Succeed()
 {
-    if (const Callback<> success = std::exchange(_cbSuccess, nullptr)) {
-        _fbConnect = nullptr;
+    if (const Callback<> success = std::exchange(_cbSuccess, nullptr))
         success();
-    }
 }
 
 void ConnectToFacebook::Fail()
 {
-    if (const Callback<> failed = std::exchange(_cbFailed, nullptr)) {
-        _fbConnect = nullptr;
+    if (const Callback<> failed = std::exchange(_cbFailed, nullptr))
         failed();
-    }
 }
 
 } // namespace TidbitEngine

@@ -6,7 +6,9 @@
 namespace TidbitEngine {
 
 /// One attempt to sign in, in whichever run mode this is. It starts as it is made, and calls back once: the success
-/// callback when the player is signed in, or the failure callback. A success may still come after a time-out.
+/// callback when the player is signed in, or the failure callback. It lasts as long as its maker holds it, and keeps
+/// its connector until then, so that a success may still come after a time-out; once let go, it opens nothing and
+/// calls nothing.
 class ConnectToFacebook : public Object
 {
 public:

@@ -33,9 +33,11 @@ Record FBConnection::InitOptions(bool status) const
 
 Social::Answer FBConnection::AnswerTo(Step step)
 {
-    return Social::Answer::Unowned([self = Ref<FBConnection>(this), step](const Value& result, const Value& failure) {
-        ((*self).*step)(result, failure);
-    });
+    // Once its owner has let the attempt go, a late answer opens no sign-in and tells nobody.
+    return {this, [this, step](const Value& result, const Value& failure) {
+                if (_callBack)
+                    (this->*step)(result, failure);
+            }};
 }
 
 void FBConnection::On_Initialised(const Value& signIn, const Value&)

@@ -38,7 +38,7 @@ protected:
 private:
     using Step = void (FBConnection::*)(const Value&, const Value&);
 
-    /// An answer that keeps the connector alive until it comes, however long after its owner has let go.
+    /// An answer that comes to nothing once the connector, or whoever it calls back, has gone.
     Social::Answer AnswerTo(Step step);
 
     void On_Initialised(const Value& signIn, const Value& failure);

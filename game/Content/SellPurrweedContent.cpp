@@ -198,18 +198,21 @@ void SellPurrweedContent::SellPurrweed(const Payload& payload)
     const Weak<LoadingWindow> loading = LoadingWindow::Open();
     const Weak<SellPurrweedContent> panel = this;
     const auto sold = [loading, panel](const Value& reply) {
-        // An unreadable sale raises before anything is applied, and so ends as a failure.
+        // Every block is read before any is applied, so that an unreadable sale ends as a failure having changed
+        // nothing. The rewards replace their list only once all its rows have been read.
         const Row sale = Reply::FirstRow(reply, "PurrweedData");
         const double exp = sale.Real("expGain");
         const double purrweed = -sale.Real("purrweedSold");
         const double cash = sale.Real("cashGain");
-        CloseLoading(loading);
+        const Value& stats = reply["AccountStats"];
+        [[maybe_unused]] const AccountStats readable(Reply::FirstRowOf(stats, "AccountStats"));
         if (Reply::Holds(reply, "DailyRewards"))
             DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+        CloseLoading(loading);
         if (panel)
-            WindowManager::Instance().CreateWindow(*New<ResultsWindow>(reply["AccountStats"], exp, purrweed, cash));
-        else if (Reply::Holds(reply, "AccountStats"))
-            AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+            WindowManager::Instance().CreateWindow(*New<ResultsWindow>(stats, exp, purrweed, cash));
+        else
+            AccountManager::Instance().ChangeStats(stats);
     };
     const auto failed = [loading](const std::string& error) {
         CloseLoading(loading);

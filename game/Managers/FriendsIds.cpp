@@ -1,16 +1,17 @@
 #include "game/Managers/FriendsIds.h"
 
 #include "engine/Facebook/FBUserInfo.h"
+#include "platform/Data/Texts.h"
 
 namespace BosswickCom {
 
 std::string FriendsIds()
 {
-    std::string ids;
     const FBUserInfo::Users& friends = FBUserInfo::Friends();
+    std::vector<std::string> ids;
     for (auto each = friends.rbegin(); each != friends.rend(); ++each)
-        ids += (ids.empty() ? "" : ",") + (*each)->ID();
-    return ids;
+        ids.push_back((*each)->ID());
+    return Join(ids, ',');
 }
 
 } // namespace BosswickCom

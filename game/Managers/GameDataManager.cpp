@@ -1,6 +1,5 @@
 #include "game/Managers/GameDataManager.h"
 
-#include "engine/Facebook/FBUserInfo.h"
 #include "game/Managers/AbilitiesManager.h"
 #include "game/Managers/CatsManager.h"
 #include "game/Managers/CheckInManager.h"
@@ -8,6 +7,7 @@
 #include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/EmpireManager.h"
 #include "game/Managers/FarmManager.h"
+#include "game/Managers/FriendsIds.h"
 #include "game/Managers/GauntletManager.h"
 #include "game/Managers/LevelManager.h"
 #include "game/Managers/LotteryManager.h"
@@ -24,7 +24,6 @@
 #include "game/Managers/SquadMembersManager.h"
 #include "game/Managers/WeaponsManager.h"
 #include "game/Objects/Reply.h"
-#include "platform/Data/Texts.h"
 
 namespace BosswickCom {
 namespace {
@@ -88,15 +87,6 @@ void EmptyCatalogues()
 }
 
 } // namespace
-
-std::string GameDataManager::FriendsIds()
-{
-    const FBUserInfo::Users& friends = FBUserInfo::Friends();
-    std::vector<std::string> ids;
-    for (auto friendUser = friends.rbegin(); friendUser != friends.rend(); ++friendUser)
-        ids.push_back((*friendUser)->ID());
-    return Join(ids, ',');
-}
 
 void GameDataManager::GetGameData(const std::string& id, Callback<> success, Callback<> failure)
 {

@@ -14,9 +14,6 @@ public:
     /// Calls back without arguments. A load after the first starts from empty catalogues.
     void GetGameData(const std::string& id, Callback<> success, Callback<> failure);
 
-    /// The ids of the friends who play, from the last to the first, joined with commas.
-    static std::string FriendsIds();
-
 private:
     void GameData_Complete(const Value& reply);
     void GameData_Failed(const std::string& error);

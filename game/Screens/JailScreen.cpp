@@ -114,13 +114,16 @@ void JailScreen::unload()
 
 void JailScreen::JailTime_Complete()
 {
-    RequestRelease(LinkNames::REMOVE_ACCOUNT_FROM_JAIL.Url(), AccountPayload(), {this, &JailScreen::AskAgainLater});
+    // A server that keeps failing is reported once, not at every try.
+    RequestRelease(LinkNames::REMOVE_ACCOUNT_FROM_JAIL.Url(), AccountPayload(), {this, &JailScreen::AskAgainLater},
+                   !_isReleaseFailing);
 }
 
 /// A release that failed, or that the server's clock found early, is asked for again: a player without the goldfish
 /// to buy out would otherwise sit at zero until the next start.
-void JailScreen::AskAgainLater()
+void JailScreen::AskAgainLater(bool hasFailed)
 {
+    _isReleaseFailing = hasFailed;
     Tween::DelayedCall(*this, RELEASE_RETRY_SECONDS, {this, &JailScreen::JailTime_Complete});
 }
 
@@ -146,14 +149,15 @@ void JailScreen::HelpBtn_Clicked()
     WindowManager::Instance().CreateWindow(*New<HelpWindow>(Text(Strings::LEAVE_JAIL_HELP_TEXT)));
 }
 
-void JailScreen::RequestRelease(std::string_view script, const Payload& payload, const Callback<>& stillJailed)
+void JailScreen::RequestRelease(std::string_view script, const Payload& payload, const Callback<bool>& stillJailed,
+                                bool reportsFailure)
 {
     const Ref<LoadingWindow> loading = LoadingWindow::Open();
     DataBaseManager::Instance().UrlRequestJSON(std::string(script), payload, LeaveJail_Complete(loading, stillJailed),
-                                               LeaveJail_Failed(loading, stillJailed));
+                                               LeaveJail_Failed(loading, stillJailed, reportsFailure));
 }
 
-JsonCallback JailScreen::LeaveJail_Complete(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed)
+JsonCallback JailScreen::LeaveJail_Complete(const Ref<LoadingWindow>& loading, const Callback<bool>& stillJailed)
 {
     return JsonCallback::Unowned(
         [screen = Weak<JailScreen>(this), loading = Weak<LoadingWindow>(loading), stillJailed](const Value& reply) {
@@ -163,7 +167,7 @@ JsonCallback JailScreen::LeaveJail_Complete(const Ref<LoadingWindow>& loading, c
                 WindowManager::Instance().RemoveWindow(*loading);
             AccountManager::Instance().ChangeStats(reply["AccountStats"]);
             if (isInJail)
-                return stillJailed();
+                return stillJailed(false);
             // Of two releases, such as a buy-out that crossed the end of the term, only the first leads to the town.
             const bool wasJailed = Account().Jail().has_value();
             Account().Jail(std::nullopt);
@@ -172,14 +176,17 @@ JsonCallback JailScreen::LeaveJail_Complete(const Ref<LoadingWindow>& loading, c
         });
 }
 
-FailureCallback JailScreen::LeaveJail_Failed(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed)
+FailureCallback JailScreen::LeaveJail_Failed(const Ref<LoadingWindow>& loading, const Callback<bool>& stillJailed,
+                                             bool isReported)
 {
-    return FailureCallback::Unowned([loading = Weak<LoadingWindow>(loading), stillJailed](const std::string& error) {
-        if (loading)
-            WindowManager::Instance().RemoveWindow(*loading);
-        ReportError("LeaveJail_Failed: ", error);
-        stillJailed();
-    });
+    return FailureCallback::Unowned(
+        [loading = Weak<LoadingWindow>(loading), stillJailed, isReported](const std::string& error) {
+            if (loading)
+                WindowManager::Instance().RemoveWindow(*loading);
+            if (isReported)
+                ReportError("LeaveJail_Failed: ", error);
+            stillJailed(true);
+        });
 }
 
 } // namespace BosswickCom

@@ -27,17 +27,19 @@ private:
     void AddShop();
 
     void JailTime_Complete();
-    void AskAgainLater();
+    void AskAgainLater(bool hasFailed);
     void BuyOut_Clicked();
     void Confirm_BuyOut(const Payload& payload);
     void HelpBtn_Clicked();
 
-    /// Both ways out are asked for alike, under a loading window of their own. `stillJailed` hears of a failure or
-    /// of a reply that keeps the player jailed.
-    void RequestRelease(std::string_view script, const Payload& payload, const Callback<>& stillJailed = nullptr);
+    /// Both ways out are asked for alike, under a loading window of their own. `stillJailed` hears whether a request
+    /// failed, or a reply kept the player jailed.
+    void RequestRelease(std::string_view script, const Payload& payload, const Callback<bool>& stillJailed = nullptr,
+                        bool reportsFailure = true);
     /// Bound to no screen: the statistics and the freedom are the player's even when the screen has gone.
-    JsonCallback LeaveJail_Complete(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed);
-    static FailureCallback LeaveJail_Failed(const Ref<LoadingWindow>& loading, const Callback<>& stillJailed);
+    JsonCallback LeaveJail_Complete(const Ref<LoadingWindow>& loading, const Callback<bool>& stillJailed);
+    static FailureCallback LeaveJail_Failed(const Ref<LoadingWindow>& loading, const Callback<bool>& stillJailed,
+                                            bool isReported);
 
     Ref<CurrencyUI> _currency;
     Ref<Clip> _help;
@@ -45,7 +47,8 @@ private:
     Ref<Clip> _buyOutButton;
     Ref<SpriteAsButton> _buyOut;
     Ref<ShopContent> _shop;
-    std::uint32_t _leaveCost = 0; ///< As the record had it when the screen was built.
+    std::uint32_t _leaveCost = 0;   ///< As the record had it when the screen was built.
+    bool _isReleaseFailing = false; ///< Since the last reply to the release at the end of the term.
 };
 
 } // namespace BosswickCom

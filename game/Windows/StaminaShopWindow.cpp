@@ -24,6 +24,7 @@ constexpr std::uint32_t SPACING = 5;
 constexpr double TITLE_ROOM = 40;
 constexpr double STAMINA_SIZE = 24;
 constexpr double MARGIN = 10;
+constexpr Point BUY_SIZE{100, 40};
 
 const BosswickAccount& Account()
 {
@@ -86,7 +87,8 @@ Ref<Sprite> StaminaShopWindow::PotionCard(const PotionItem& potion)
     cost.SetText(NumberToText(potion.GoldfishCost()));
     cost.SetEmbedsFonts(false);
     FitInBox(cost);
-    buy->SetPosition(frame.width - buy->Width() - MARGIN, frame.height - buy->Height() - MARGIN);
+    buy->SetSize(BUY_SIZE.x, BUY_SIZE.y);
+    buy->SetPosition(frame.width - BUY_SIZE.x - MARGIN, frame.height - BUY_SIZE.y - MARGIN);
     card->AddChild(New<SpriteAsButton>(*card->AddChild(buy), Listener{this, &StaminaShopWindow::BuyBtn_Clicked},
                                        nullptr, nullptr, std::to_string(potion.ID())));
     return card;

@@ -263,6 +263,21 @@ TEST_F(SocialTimeOutTest, AnAnswerAfterTheTimeOutStillSignsInOnce)
     EXPECT_EQ(Trail(), "success");
 }
 
+TEST_F(SocialTimeOutTest, AnAttemptLetGoAfterItsTimeOutGoesAtOnceAndOpensNothingLater)
+{
+    auto connection = New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"), Note("failure"));
+    Host().Wait(10'000);
+    EXPECT_EQ(Trail(), "failure");
+    const Weak<ConnectToFacebook> attempt(connection.Get());
+    connection = nullptr;
+    Host().Wait(0);
+    EXPECT_FALSE(attempt) << "Its answer may never come.";
+
+    Answer("/graph/me", R"({"id": "8"})");
+    EXPECT_FALSE(Shows("signInBtn"));
+    EXPECT_EQ(Trail(), "");
+}
+
 TEST_F(SocialTimeOutTest, TheTimeOutHasItsOwnText)
 {
     std::vector<std::string> types;

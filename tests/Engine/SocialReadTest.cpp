@@ -100,8 +100,8 @@ TEST_F(SocialReadTest, TheDesktopAndTheMobileReadThePlayerAndBothListsWithTheirP
 TEST_F(SocialReadTest, AFriendListWithoutUserFriendsIsEmptyAndCompletesAtOnce)
 {
     StartRun();
-    New<ConnectToFacebook>("2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(), nullptr,
-                           nullptr);
+    const auto connection = New<ConnectToFacebook>(
+        "2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(), nullptr, nullptr);
     Host().Wait(0);
     ClickOn("box");
     ClickOn("signInBtn");

@@ -2,6 +2,7 @@
 
 #include "engine/Facebook/FBUserInfo.h"
 #include "game/Managers/CatsManager.h"
+#include "game/Managers/FriendsIds.h"
 #include "game/Managers/GameDataManager.h"
 #include "game/Managers/LotteryManager.h"
 #include "game/Managers/MailManager.h"
@@ -46,9 +47,23 @@ TEST_F(GameDataTest, SendsTheFriendsWhoPlayFromTheLastToTheFirst)
     Load();
     EXPECT_EQ(Sent("GetGameData.php"), (Record{{"id", "100001"}, {"friendsIds", ""}}));
     Answer("GetGameData.php", "null");
-    FBUserInfo::Friends({New<FBUser>("A"), New<FBUser>("B"), New<FBUser>("C")});
-    Load();
-    EXPECT_EQ(Sent("GetGameData.php")["friendsIds"], Value("C,B,A"));
+
+    // The squad and the gifts send the same text: an empty id keeps its place.
+    const std::pair<std::vector<std::string>, std::string_view> cases[] = {
+        {{"A", "B", "C"}, "C,B,A"},
+        {{"A", ""}, ",A"},
+        {{"", "A"}, "A,"},
+    };
+    for (const auto& [ids, sent] : cases) {
+        FBUserInfo::Users friends;
+        for (const std::string& id : ids)
+            friends.push_back(New<FBUser>(id));
+        FBUserInfo::Friends(friends);
+        Load();
+        EXPECT_EQ(Sent("GetGameData.php")["friendsIds"], Value(sent));
+        Answer("GetGameData.php", "null");
+        EXPECT_EQ(FriendsIds(), sent);
+    }
 }
 
 TEST_F(GameDataTest, FillsTheCataloguesInOrderAndSetsTheClock)

@@ -10,6 +10,7 @@ namespace {
 using namespace BosswickCom;
 using namespace Tests;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 struct JailScreenTest : JailFixture
@@ -80,6 +81,18 @@ TEST_F(JailScreenTest, AReleaseThatFailsOrFindsThePlayerStillJailedIsAskedForAga
     Refuse("RemoveJailedAccount.php");
     EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("LeaveJail_Failed: ")));
     EXPECT_FALSE(Shows("LoadingWindow"));
+
+    // A server that keeps failing is reported once for the whole run of failures, and again after a reply.
+    for (int again = 0; again < 2; ++again) {
+        Host().Wait(15'000);
+        Refuse("RemoveJailedAccount.php");
+        EXPECT_THAT(TakeReports(), IsEmpty()) << again;
+    }
+    Host().Wait(15'000);
+    Answer("RemoveJailedAccount.php", ReleaseReply(true, {}));
+    Host().Wait(15'000);
+    Refuse("RemoveJailedAccount.php");
+    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("LeaveJail_Failed: ")));
 
     Host().Wait(15'000);
     Answer("RemoveJailedAccount.php", ReleaseReply(false, {}));

@@ -260,16 +260,22 @@ TEST_F(CannedStartUpTest, EachReadThatFailsIsRepeatedAloneAndStartUpGoesOn)
     }
 }
 
-TEST_F(CannedStartUpTest, AConnectionThatSucceedsAfterTheNextHasBegunReadsNothingTwice)
+TEST_F(CannedStartUpTest, AConnectionGivenUpOnGoesOnWithNothingWhenItsAnswerComesAfterTheNextHasBegun)
 {
-    Host().Wait(10'000);
-    EXPECT_EQ(LoadingText(), "Reconnecting in  0:15");
-    Host().Wait(15'000);
-    EXPECT_THAT(Open(), ElementsAre("/graph/me id", "/graph/me id"));
+    // Its kept token still good, or no longer: a sign-in page would reach nobody.
+    for (const std::string_view late : {R"({"id": "7"})", R"({"error": {"message": "The token has expired."}})"}) {
+        Launch();
+        Host().Wait(10'000);
+        EXPECT_EQ(LoadingText(), "Reconnecting in  0:15");
+        Host().Wait(15'000);
+        ASSERT_THAT(Open(), ElementsAre("/graph/me id", "/graph/me id"));
 
-    for (int connection = 0; connection < 2; ++connection)
+        Answer("/graph/me", late);
+        EXPECT_THAT(Open(), ElementsAre("/graph/me id")) << late;
+        EXPECT_FALSE(Shows("signInBtn")) << late;
         Connect();
-    EXPECT_THAT(Open(), ElementsAre("/graph/me id,first_name,last_name,locale,currency"));
+        EXPECT_THAT(Open(), ElementsAre("/graph/me id,first_name,last_name,locale,currency")) << late;
+    }
 }
 
 TEST_F(CannedStartUpTest, AConnectionThatSucceedsDuringItsCountdownStopsIt)

@@ -58,6 +58,8 @@ TEST_F(StaminaShopWindowTest, FourPotionsFillTheGridInTheOrderOfTheirIds)
     EXPECT_TRUE(Shows("\"Sip of Milk\""));
     EXPECT_TRUE(Shows("\"STA 40\""));
     EXPECT_TRUE(Shows("\"80\""));
+    const DisplayObject& buy = *Platform::StageView().Find("BuyBtnGoldfish");
+    EXPECT_EQ((Point{buy.Width(), buy.Height()}), (Point{100, 40}));
 
     ClickOn("helpBtn");
     EXPECT_TRUE(Shows("\"Potions restore stamina.\""));

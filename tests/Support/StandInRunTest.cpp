@@ -54,7 +54,7 @@ void StandInRunTest::StartRun(bool isMobile, Platform::Page* page)
 void StandInRunTest::SignIn(bool isMobile)
 {
     StartRun(isMobile);
-    TidbitEngine::New<TidbitEngine::ConnectToFacebook>(
+    const auto connection = TidbitEngine::New<TidbitEngine::ConnectToFacebook>(
         "2.6", "42", std::vector<std::string>{"user_friends", "public_profile"}, TheStage(), nullptr, nullptr);
     Host().Wait(0);
     if (Shows("signInBtn"))

@@ -3,6 +3,7 @@
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Content/SellPurrweedContent.h"
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/SellPurrweedManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
@@ -181,11 +182,26 @@ TEST_F(WorldMapTest, AFailedSaleIsReportedByItsTextAloneAndLeavesTheMapAsItWas)
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("error occured with ")) << reports[0];
 
-    Sell("pin1");
-    Answer("SellPurrweed.php", R"({"PurrweedData": [], "AccountStats": )" + StatsBlock({{"purrweed", 0}}) + "}");
-    EXPECT_THAT(TakeReports(), ElementsAre("WebRequestJsonResponse ERROR: PurrweedData has no row."));
+    // Every block is read before any is applied: a reply that lacks one, or holds one unreadable, changes nothing.
+    DailyRewardsManager::Instance().ResetRewards(Json::Parse(R"([{"id": "1", "name_id": "WinText", "type": "WinFight",
+        "cashAmt": 5, "purrweedAmt": 0, "goldFishAmt": 0, "completeAmt": 3, "accountAmount": 1}])"));
+    const std::string sale = R"({"PurrweedData": [{"expGain": 5, "purrweedSold": 40, "cashGain": 150}],
+                                 "DailyRewards": [])";
+    const std::pair<std::string, std::string_view> replies[] = {
+        {R"({"PurrweedData": [], "DailyRewards": [], "AccountStats": )" + StatsBlock({{"purrweed", 0}}) + "}",
+         "WebRequestJsonResponse ERROR: PurrweedData has no row."},
+        {sale + "}", "WebRequestJsonResponse ERROR: AccountStats is not a list: null"},
+        {sale + R"(, "AccountStats": )" + StatsBlock({{"level", "high"}}) + "}",
+         R"(WebRequestJsonResponse ERROR: level is not a number: "high")"},
+    };
+    for (const auto& [reply, report] : replies) {
+        Sell("pin1");
+        Answer("SellPurrweed.php", reply);
+        EXPECT_THAT(TakeReports(), ElementsAre(report)) << reply;
+        EXPECT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), 1U) << reply;
+        EXPECT_THAT(OpenWindows(), IsEmpty()) << "No loading window is left, and no notice is shown.";
+    }
 
-    EXPECT_THAT(OpenWindows(), IsEmpty()) << "No loading window is left, and no notice is shown.";
     EXPECT_EQ(Purrweed(), 40U);
     EXPECT_EQ(Locks(), 1U);
     ClickOn("pin1");
