@@ -52,6 +52,35 @@ void RaiseAHolding(FaultsTest& test)
     test.ConfirmAll();
 }
 
+void LoseAFight(FaultsTest& test)
+{
+    test.Rest();
+    Attack(test);
+    test.FightToTheEnd(false);
+}
+
+/// Each fight of the catalogue has more attempts left than a row takes.
+void AttemptEveryFight(StandIn::Counts& attempts)
+{
+    for (StandIn::Id fight = 1; fight <= 20; ++fight)
+        attempts[fight] = 99;
+}
+
+void LoseARaid(FaultsTest& test)
+{
+    test.ChangeOnTheServer([](StandIn::Account& account) { AttemptEveryFight(account.raidAttempts); });
+    GoOnARaid(test);
+    test.FightToTheEnd(false);
+}
+
+void LoseTheGauntlet(FaultsTest& test)
+{
+    test.ChangeOnTheServer([](StandIn::Account& account) { AttemptEveryFight(account.gauntletAttempts); });
+    test.Rest();
+    RunTheGauntlet(test);
+    test.FightToTheEnd(false);
+}
+
 const FaultRow ROWS[] = {
     {"LocaleXML/en.xml", "", "", "", StartUp, "", true, true},
     {"GetGameData.php", "", "GameData_Complete: ", "GameData_Complete: ", StartUp, "", false, true},
@@ -68,6 +97,12 @@ const FaultRow ROWS[] = {
      "GuantletManager.AddGuantletAttempts_Failed: ", BuyGauntletAttempts, "GuantletScreen"},
     {"UpdateAccountPerks.php", "MiniGamesManager.MiniGameAddAttempts_Failed: ", "",
      "MiniGamesManager.MiniGameAddAttempts_Failed: ", RaiseAHolding, "EmpireScreen"},
+    {"BattleComplete.php", "BattleManager.BattleResults_Failed: ", "",
+     "BattleManager.BattleResults_Failed: ", LoseAFight, "ResultsScreen"},
+    {"RaidComplete.php", "RaidsManager.RaidResults_Failed: ", "", "RaidsManager.RaidResults_Failed: ", LoseARaid,
+     "ResultsScreen"},
+    {"GauntletComplete.php", "BattleManager.BattleResults_Failed: ", "",
+     "BattleManager.BattleResults_Failed: ", LoseTheGauntlet, "ResultsScreen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StartUpAndFights, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
