@@ -1,3 +1,4 @@
+#include "../WorldMap/WorldMapFixture.h"
 #include "FaultsTest.h"
 
 // The scripts of the start-up and of the fights.
@@ -81,6 +82,45 @@ void LoseTheGauntlet(FaultsTest& test)
     test.FightToTheEnd(false);
 }
 
+/// On the map, a crop of one offered to the first buyer, whose risk meets the cops on that roll.
+void SellOne(FaultsTest& test, int roll)
+{
+    test.ChangeOnTheServer([](StandIn::Account& account) { account.purrweed = 1000; });
+    test.Enter("WorldMapBtn", "WorldMapScreen");
+    Tests::NextRoll(roll);
+    test.ClickOn("pin1");
+    test.ConfirmAll();
+}
+
+void SellACrop(FaultsTest& test)
+{
+    SellOne(test, 100);
+}
+
+void MeetTheCops(FaultsTest& test)
+{
+    test.Rest();
+    SellOne(test, 1);
+}
+
+void FightTheCops(FaultsTest& test)
+{
+    MeetTheCops(test);
+    test.ClickOn("attackBtn");
+}
+
+void BeatTheCops(FaultsTest& test)
+{
+    FightTheCops(test);
+    test.FightToTheEnd(true);
+}
+
+void FleeFromTheCops(FaultsTest& test)
+{
+    MeetTheCops(test);
+    test.ClickOn("fleeBtn");
+}
+
 const FaultRow ROWS[] = {
     {"LocaleXML/en.xml", "", "", "", StartUp, "", true, true},
     {"GetGameData.php", "", "GameData_Complete: ", "GameData_Complete: ", StartUp, "", false, true},
@@ -103,6 +143,12 @@ const FaultRow ROWS[] = {
      "ResultsScreen"},
     {"GauntletComplete.php", "BattleManager.BattleResults_Failed: ", "",
      "BattleManager.BattleResults_Failed: ", LoseTheGauntlet, "ResultsScreen"},
+    {"SellPurrweed.php", "", "", "", SellACrop, "ResultsScreen"},
+    {"SelectCopBattleData.php", "", "", "BattleData_Complete: ", FightTheCops, "BattleScreen"},
+    {"BattleCopComplete.php", "BattleManager.BattleResults_Failed: ", "BattleManager.BattleCopResults_Complete: ",
+     "BattleManager.BattleCopResults_Complete: ", BeatTheCops, "ResultsScreen"},
+    {"FleeFromCops.php", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", FleeFromTheCops,
+     "NoticeScreen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StartUpAndFights, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
