@@ -4,6 +4,7 @@
 #include "game/Managers/BattleManager.h"
 #include "main/Main.h"
 #include "platform/Net/HttpLoader.h"
+#include "standin/Rules/Tuning.h"
 #include "standin/Store/Store.h"
 
 namespace Tests {
@@ -73,7 +74,9 @@ void FaultsTest::ChangeOnTheServer(const std::function<void(StandIn::Account&)>&
 
 void FaultsTest::Rest()
 {
-    AdvanceStandIn(10 * 60'000);
+    ChangeOnTheServer([](StandIn::Account& account) {
+        account.stamina = StandIn::Tuning::FIRST_STAMINA + account.spentPoints.stamina;
+    });
     ChangeStats({{"stamina", BosswickCom::AccountManager::Instance().Account()->Stats().MaxStamina()}});
 }
 

@@ -54,7 +54,7 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     void MakeRichOnTheServer();
     /// Changes the player's saved game on the stand-in, which reads it afresh for each request.
     void ChangeOnTheServer(const std::function<void(StandIn::Account&)>& change);
-    /// Ten minutes pass on the server, in which the player's stamina comes back in full, and the game knows it.
+    /// The player's stamina back in full on the server, and the game knows it.
     void Rest();
     /// Lets the fight on the screen run to its end, where it asks for its results; its fighters on that side are a
     /// blow from death.
