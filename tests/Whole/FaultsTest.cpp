@@ -1,7 +1,10 @@
 #include "FaultsTest.h"
 
+#include "game/Managers/AccountManager.h"
+#include "game/Managers/BattleManager.h"
 #include "main/Main.h"
 #include "platform/Net/HttpLoader.h"
+#include "standin/Rules/Tuning.h"
 #include "standin/Store/Store.h"
 
 namespace Tests {
@@ -55,11 +58,37 @@ FaultsTest::FaultsTest()
 
 void FaultsTest::MakeRichOnTheServer()
 {
+    ChangeOnTheServer([](StandIn::Account& account) {
+        account.goldfish = 100'000;
+        account.cash = 10'000'000;
+    });
+}
+
+void FaultsTest::ChangeOnTheServer(const std::function<void(StandIn::Account&)>& change)
+{
     StandIn::Store store(DataDir());
     StandIn::Account account = store.Load(std::string(PLAYER)).value();
-    account.goldfish = 100'000;
-    account.cash = 10'000'000;
+    change(account);
     store.Save(account);
+}
+
+void FaultsTest::Rest()
+{
+    ChangeOnTheServer([](StandIn::Account& account) {
+        account.stamina = StandIn::Tuning::FIRST_STAMINA + account.spentPoints.stamina;
+    });
+    ChangeStats({{"stamina", BosswickCom::AccountManager::Instance().Account()->Stats().MaxStamina()}});
+}
+
+void FaultsTest::FightToTheEnd(bool isWon)
+{
+    ASSERT_TRUE(Host().WaitUntil(
+        [] { return (Shows("BattleScreen") || Shows("RaidBattleScreen")) && !Shows("LoadingWindow"); }, 10'000));
+    BosswickCom::BattleManager& battle = BosswickCom::BattleManager::Instance();
+    for (const Platform::Ref<BosswickCom::BattleMember>& fighter :
+         isWon ? battle.DefenderSquad() : battle.AttackerSquad())
+        fighter->Health(1);
+    Host().WaitUntil([] { return Shows("LoadingWindow") || Shows("ResultsScreen") || Shows("JailScreen"); }, 120'000);
 }
 
 void FaultsTest::Launch()
@@ -89,6 +118,21 @@ std::vector<std::string> FaultsTest::TakeReports()
 
 void FaultsTest::GoBack()
 {
+    // Cops whose fight did not start let the player go only by fleeing.
+    if (Shows("fleeBtn")) {
+        ClickOn("fleeBtn");
+        Host().Wait(600);
+    }
+    // The results count up before Continue shows, and each level gained opens its windows over them.
+    for (int waited = 0; waited < 20 && Shows("ResultsScreen") && !Shows("continueBtn"); ++waited) {
+        Host().Wait(1000);
+        if (Shows("closeBtn"))
+            ClickOn("closeBtn");
+    }
+    if (Shows("continueBtn")) {
+        ClickOn("continueBtn");
+        Host().Wait(1500);
+    }
     for (int closed = 0; closed < 4 && Shows("closeBtn"); ++closed) {
         ClickOn("closeBtn");
         Host().Wait(600);

@@ -3,6 +3,10 @@
 #include "../Shell/TownFixture.h"
 #include "SpoilingHttp.h"
 
+#include "standin/Store/Account.h"
+
+#include <functional>
+
 namespace Tests {
 
 struct FaultsTest;
@@ -43,10 +47,18 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     using RunTest::ClickOn;
     using RunTest::Host;
     using RunTest::Shows;
+    using StandInRunTest::AdvanceStandIn;
     using TownFixture::Enter;
 
     /// So that every purchase of a row, good and spoiled, is paid for.
     void MakeRichOnTheServer();
+    /// Changes the player's saved game on the stand-in, which reads it afresh for each request.
+    void ChangeOnTheServer(const std::function<void(StandIn::Account&)>& change);
+    /// The player's stamina back in full on the server, and the game knows it.
+    void Rest();
+    /// Lets the fight on the screen run to its end, where it asks for its results; its fighters on that side are a
+    /// blow from death.
+    void FightToTheEnd(bool isWon);
     /// The real start-up, up to its first screen.
     void Launch();
     /// Lets every request end, even one that is never answered: it times out twice, once for each attempt.

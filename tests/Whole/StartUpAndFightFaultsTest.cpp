@@ -1,3 +1,4 @@
+#include "../WorldMap/WorldMapFixture.h"
 #include "FaultsTest.h"
 
 // The scripts of the start-up and of the fights.
@@ -52,6 +53,74 @@ void RaiseAHolding(FaultsTest& test)
     test.ConfirmAll();
 }
 
+void LoseAFight(FaultsTest& test)
+{
+    test.Rest();
+    Attack(test);
+    test.FightToTheEnd(false);
+}
+
+/// Each fight of the catalogue has more attempts left than a row takes.
+void AttemptEveryFight(StandIn::Counts& attempts)
+{
+    for (StandIn::Id fight = 1; fight <= 20; ++fight)
+        attempts[fight] = 99;
+}
+
+void LoseARaid(FaultsTest& test)
+{
+    test.ChangeOnTheServer([](StandIn::Account& account) { AttemptEveryFight(account.raidAttempts); });
+    GoOnARaid(test);
+    test.FightToTheEnd(false);
+}
+
+void LoseTheGauntlet(FaultsTest& test)
+{
+    test.ChangeOnTheServer([](StandIn::Account& account) { AttemptEveryFight(account.gauntletAttempts); });
+    test.Rest();
+    RunTheGauntlet(test);
+    test.FightToTheEnd(false);
+}
+
+/// On the map, a crop of one offered to the first buyer, whose risk meets the cops on that roll.
+void SellOne(FaultsTest& test, int roll)
+{
+    test.ChangeOnTheServer([](StandIn::Account& account) { account.purrweed = 1000; });
+    test.Enter("WorldMapBtn", "WorldMapScreen");
+    Tests::NextRoll(roll);
+    test.ClickOn("pin1");
+    test.ConfirmAll();
+}
+
+void SellACrop(FaultsTest& test)
+{
+    SellOne(test, 100);
+}
+
+void MeetTheCops(FaultsTest& test)
+{
+    test.Rest();
+    SellOne(test, 1);
+}
+
+void FightTheCops(FaultsTest& test)
+{
+    MeetTheCops(test);
+    test.ClickOn("attackBtn");
+}
+
+void BeatTheCops(FaultsTest& test)
+{
+    FightTheCops(test);
+    test.FightToTheEnd(true);
+}
+
+void FleeFromTheCops(FaultsTest& test)
+{
+    MeetTheCops(test);
+    test.ClickOn("fleeBtn");
+}
+
 const FaultRow ROWS[] = {
     {"LocaleXML/en.xml", "", "", "", StartUp, "", true, true},
     {"GetGameData.php", "", "GameData_Complete: ", "GameData_Complete: ", StartUp, "", false, true},
@@ -68,6 +137,18 @@ const FaultRow ROWS[] = {
      "GuantletManager.AddGuantletAttempts_Failed: ", BuyGauntletAttempts, "GuantletScreen"},
     {"UpdateAccountPerks.php", "MiniGamesManager.MiniGameAddAttempts_Failed: ", "",
      "MiniGamesManager.MiniGameAddAttempts_Failed: ", RaiseAHolding, "EmpireScreen"},
+    {"BattleComplete.php", "BattleManager.BattleResults_Failed: ", "",
+     "BattleManager.BattleResults_Failed: ", LoseAFight, "ResultsScreen"},
+    {"RaidComplete.php", "RaidsManager.RaidResults_Failed: ", "", "RaidsManager.RaidResults_Failed: ", LoseARaid,
+     "ResultsScreen"},
+    {"GauntletComplete.php", "BattleManager.BattleResults_Failed: ", "",
+     "BattleManager.BattleResults_Failed: ", LoseTheGauntlet, "ResultsScreen"},
+    {"SellPurrweed.php", "", "", "", SellACrop, "ResultsScreen"},
+    {"SelectCopBattleData.php", "", "", "BattleData_Complete: ", FightTheCops, "BattleScreen"},
+    {"BattleCopComplete.php", "BattleManager.BattleResults_Failed: ", "BattleManager.BattleCopResults_Complete: ",
+     "BattleManager.BattleCopResults_Complete: ", BeatTheCops, "ResultsScreen"},
+    {"FleeFromCops.php", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", FleeFromTheCops,
+     "NoticeScreen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StartUpAndFights, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
