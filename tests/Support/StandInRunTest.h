@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <random>
 
 namespace Tests {
 
@@ -21,8 +22,10 @@ protected:
 
     /// The stand-in as at the next start of the game: on the same folder, but on another port.
     void RestartStandIn();
-    /// A new run, with the stand-in and the data folder of the last.
-    void StartRun(bool isMobile = false, Platform::Page* page = nullptr);
+    /// A new run, with the stand-in and the data folder of the last. A network given in place of the real one
+    /// does its own waiting.
+    void StartRun(bool isMobile = false, Platform::Page* page = nullptr, Platform::Http* network = nullptr,
+                  std::uint64_t seed = 1);
     /// The same, signed in to the social network: in one click the first time, and later with the kept sign-in.
     void SignIn(bool isMobile = false);
 
@@ -43,6 +46,8 @@ private:
     std::optional<Hosts::TemporaryFolder> _folder;
     std::atomic<Platform::Millis> _standInNow = Hosts::HeadlessHost::START_DATE;
     std::optional<StandIn::Server> _standIn;
+    std::mutex _randomGuard;
+    std::mt19937_64 _standInRandom; ///< So that the stand-in's chance repeats with the run.
     std::mutex _logGuard;
     std::vector<std::string> _standInLog;
 };
