@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -251,18 +252,34 @@ bool MonkeyTest::TakeWayHomeStep()
         constexpr Platform::Millis LONGEST_FIGHT = 10 * 60'000;
         return Await([] { return WindowManager::Instance().OpenCount() > 0; }, "the end of the fight", LONGEST_FIGHT);
     }
-    bool isClicked = false;
-    for (const std::string_view target : {"closeBtn", "continueBtn", "goBtn", "BackArrow"}) {
-        try {
-            ClickOn(target);
-            isClicked = true;
-            break;
-        } catch (const Platform::Error&) {
-            // Missing or covered: the next.
+    // The topmost window's way out first, then the screen's.
+    static const std::set<std::string_view> WAYS_OUT{"closeBtn", "cancelBtn", "continueBtn",
+                                                     "claimBtn", "goBtn",     "BackArrow"};
+    // A button is the named part itself, one inside it, or one that wraps it.
+    const auto isWayOut = [](const Platform::DisplayObject* object) {
+        const auto* button = dynamic_cast<const Platform::Sprite*>(object);
+        const auto parts = button ? button->Children() : std::vector<Platform::Ref<Platform::DisplayObject>>();
+        const bool wraps =
+            std::any_of(parts.begin(), parts.end(), [](const auto& part) { return WAYS_OUT.contains(part->Name()); });
+        for (; object && !wraps; object = object->Parent()) {
+            if (WAYS_OUT.contains(object->Name()) || WAYS_OUT.contains(object->ClassName()))
+                return true;
         }
-    }
-    if (!isClicked)
+        return wraps;
+    };
+    std::string taken = "Escape";
+    const std::vector<Platform::DisplayObject*> answering = Platform::StageView().Answering();
+    const auto wayOut = std::find_if(answering.begin(), answering.end(), [&](const Platform::DisplayObject* object) {
+        return isWayOut(object) && Platform::StageView::Reach(*object);
+    });
+    if (wayOut != answering.end()) {
+        taken = (*wayOut)->ClassName() + " " + (*wayOut)->Name();
+        Host().Click(*Platform::StageView::Reach(**wayOut));
+    } else {
         Host().Send(Platform::Input::KeyDown{Platform::Key::Escape});
+    }
+    if (_isTraced)
+        std::cerr << "  way home: " << taken << std::endl;
     constexpr Platform::Millis SETTLING = 20'000;
     if (!Await([] { return !Shows("LoadingWindow"); }, "the end of loading", HeldHttp::MOST_HELD + SETTLING))
         return false;
