@@ -115,11 +115,8 @@ Point StageView::Aim(std::string_view target) const
     const Rect area = object->BoundsIn(stage).Intersection(Stage::AREA);
     if (area.IsEmpty())
         throw Error(std::string(target) + " is off the stage");
-
-    for (const Point point : PointsIn(area)) {
-        if (object->Contains(*stage.HitAt(point).drawn))
-            return point;
-    }
+    if (const auto point = Reach(*object))
+        return *point;
     // The object may let the pointer through, as a caption does, or be a hidden part of a one-piece button.
     const Hit hit = stage.HitAt(area.Center());
     const auto* answering = dynamic_cast<const Sprite*>(hit.target);
@@ -128,6 +125,31 @@ Point StageView::Aim(std::string_view target) const
     if (IsMissedButton(*object, *hit.target))
         throw Error(std::string(target) + " ignores the pointer");
     return area.Center();
+}
+
+std::optional<Point> StageView::Reach(const DisplayObject& object)
+{
+    Stage& stage = Stage::Current();
+    const Rect area = object.BoundsIn(stage).Intersection(Stage::AREA);
+    if (area.IsEmpty())
+        return std::nullopt;
+    for (const Point point : PointsIn(area)) {
+        if (object.Contains(*stage.HitAt(point).drawn))
+            return point;
+    }
+    return std::nullopt;
+}
+
+std::vector<DisplayObject*> StageView::Answering() const
+{
+    std::vector<Entry> answering;
+    std::copy_if(_entries.begin(), _entries.end(), std::back_inserter(answering), [](const Entry& entry) {
+        return entry.object->HasListener(Events::CLICK) || entry.object->HasListener(Events::PRESS);
+    });
+    std::stable_sort(answering.begin(), answering.end(), [](auto& a, auto& b) { return a.window > b.window; });
+    std::vector<DisplayObject*> objects;
+    std::transform(answering.begin(), answering.end(), std::back_inserter(objects), [](auto& e) { return e.object; });
+    return objects;
 }
 
 List StageView::Describe() const

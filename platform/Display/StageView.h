@@ -21,6 +21,11 @@ public:
 
     /// A point at which the pointer reaches the target. Raises an error when that is missing or covered.
     Point Aim(std::string_view target) const;
+    /// A point at which the pointer reaches the object itself, and not what covers it; none when there is none.
+    static std::optional<Point> Reach(const DisplayObject& object);
+
+    /// What waits for clicks or presses, such as buttons and fields to type in, topmost window first.
+    std::vector<DisplayObject*> Answering() const;
 
     /// One record for each object, bottom first.
     List Describe() const;

@@ -24,6 +24,11 @@ void StandInRunTest::StartStandIn()
     _standIn.reset();
     _standIn.emplace(StandIn::Settings{.dataDir = _folder->Path(),
                                        .clock = [this] { return _standInNow.load() / 1000; },
+                                       .random =
+                                           [this] {
+                                               const std::scoped_lock lock(_randomGuard);
+                                               return _standInRandom();
+                                           },
                                        .log =
                                            [this](const std::string& line) {
                                                const std::scoped_lock lock(_logGuard);
@@ -38,14 +43,16 @@ void StandInRunTest::RestartStandIn()
     EXPECT_NE(Address(), before);
 }
 
-void StandInRunTest::StartRun(bool isMobile, Platform::Page* page)
+void StandInRunTest::StartRun(bool isMobile, Platform::Page* page, std::uint64_t seed)
 {
-    Hosts::HeadlessSettings settings{.isMobile = isMobile, .dataDir = _folder->Path(), .page = page};
+    Hosts::HeadlessSettings settings{.seed = seed, .isMobile = isMobile, .dataDir = _folder->Path(), .page = page};
     if (_network) {
         settings.network = _network;
         settings.patience = {};
     }
     Restart(settings);
+    const std::scoped_lock lock(_randomGuard);
+    _standInRandom.seed(seed);
     auto& configuration = Platform::Configuration::Current();
     configuration.serverAddress = Address();
     configuration.socialAddress = Address();

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <random>
 
 namespace Tests {
 
@@ -21,8 +22,8 @@ protected:
 
     /// The stand-in as at the next start of the game: on the same folder, but on another port.
     void RestartStandIn();
-    /// A new run, with the stand-in and the data folder of the last.
-    void StartRun(bool isMobile = false, Platform::Page* page = nullptr);
+    /// A new run, with the stand-in and the data folder of the last, whose chance the seed sets as it sets the run's.
+    void StartRun(bool isMobile = false, Platform::Page* page = nullptr, std::uint64_t seed = 1);
     /// The runs started after this talk over that network, which waits for real replies itself, instead of the
     /// machine's own.
     void UseNetwork(Platform::Http& network) { _network = &network; }
@@ -47,6 +48,8 @@ private:
     Platform::Http* _network = nullptr;
     std::atomic<Platform::Millis> _standInNow = Hosts::HeadlessHost::START_DATE;
     std::optional<StandIn::Server> _standIn;
+    std::mutex _randomGuard;
+    std::mt19937_64 _standInRandom; ///< So that the stand-in's chance repeats with the run.
     std::mutex _logGuard;
     std::vector<std::string> _standInLog;
 };
