@@ -110,7 +110,16 @@ void CharacterSelectScreen::AccountInsert_Complete()
     ScreenChange::RollOverWhenFree<GamePlayingScreen>();
 }
 
+/// The server may have made the account before its reply was lost or spoiled; then the name is the player's own,
+/// and a new one would be refused, so the server is asked first.
 void CharacterSelectScreen::AccountInsert_Failed(AccountManager::Failure /*failure*/)
+{
+    AccountManager::Instance().GetAccountInfo(FBUserInfo::User()->ID(),
+                                              {this, &CharacterSelectScreen::AccountInsert_Complete},
+                                              {this, &CharacterSelectScreen::Account_Missing});
+}
+
+void CharacterSelectScreen::Account_Missing(AccountManager::Failure /*failure*/)
 {
     // The gallery is the player's again, to choose a cat and a name anew.
     Uncover();

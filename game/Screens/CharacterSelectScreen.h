@@ -30,6 +30,7 @@ private:
     void Name_Complete(const Payload& payload);
     void AccountInsert_Complete();
     void AccountInsert_Failed(AccountManager::Failure failure);
+    void Account_Missing(AccountManager::Failure failure);
     void Uncover();
 
     Ref<Base2DObject> _board;

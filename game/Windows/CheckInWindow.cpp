@@ -7,6 +7,7 @@
 #include "game/Managers/CheckInManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/ServerTimeManager.h"
+#include "game/Objects/Reply.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
 #include "game/Windows/NoticeWindow.h"
@@ -199,6 +200,10 @@ void CheckInWindow::CheckIn_Clicked()
 JsonCallback CheckInWindow::CheckIn_Complete()
 {
     return JsonCallback::Unowned([window = Weak<CheckInWindow>(this)](const Value& reply) {
+        // A check-in's reply always lists the month's check-ins, today's among them: a reply without them has not
+        // checked in, and must not empty the list. The error goes to the failure step, through the request layer.
+        if (!Reply::Holds(reply, "CheckIns"))
+            throw Error("The reply lists no check-ins.");
         CheckIns().ResetCheckIns(reply["CheckIns"]);
         if (window)
             window->ShowCheckIns();

@@ -171,18 +171,25 @@ TEST_F(CheckInWindowTest, FailuresAreReportedAndRepliesAfterTheWindowHasGoneStil
     SetRewards(R"([{"id": 1, "days": 2, "goldfish": 100, "claimed": 0}])");
     const Weak<CheckInWindow> window = OpenCheckIn();
     const auto shown = RewardCells();
-    ClickOn("checkInBtn");
-    Refuse("CheckIn.php");
-    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("CheckInWindow.CheckIn_Failed: ")));
-    EXPECT_THAT(CheckInView::Days(), StartsWith("[1] [2] 3 "));
-    EXPECT_FALSE(AreGone(shown));
+    for (const std::string_view reply : {"refused", "{}"}) {
+        ClickOn("checkInBtn");
+        if (reply == "refused")
+            Refuse("CheckIn.php");
+        else
+            Answer("CheckIn.php", reply);
+        EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("CheckInWindow.CheckIn_Failed: "))) << reply;
+        EXPECT_THAT(CheckInView::Days(), StartsWith("[1] [2] 3 ")) << reply;
+        EXPECT_TRUE(CheckInManager::Instance().CheckDayCheckedIn(2)) << "The list stays as it was.";
+        EXPECT_FALSE(AreGone(shown)) << reply;
+    }
+    Sounds();
 
     // Both buttons stay live while their requests are out, and the window may close before the replies.
     ClickOn("checkInBtn");
     ClickOn(ClaimOf(1));
     ClickOn(ClaimOf(1));
     ClickOn("closeBtn");
-    EXPECT_EQ(Sounds(), "ButtonClick ButtonClick CollectShiny CollectShiny CloseButtonClick");
+    EXPECT_EQ(Sounds(), "ButtonClick CollectShiny CollectShiny CloseButtonClick");
     Host().Wait(0);
     EXPECT_FALSE(window);
     EXPECT_EQ(OpenWindows(), 0U);

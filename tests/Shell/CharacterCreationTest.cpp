@@ -21,6 +21,7 @@ using testing::ElementsAre;
 
 constexpr std::string_view CHECK = "CheckDuplicateName.php";
 constexpr std::string_view INSERT = "InsertAccount.php";
+constexpr std::string_view INFO = "AccountInfo.php";
 
 struct CharacterCreationTest : CannedGameTest
 {
@@ -179,6 +180,7 @@ TEST_F(CharacterCreationTest, EveryCatIsAPosterAndTheLastComesFirst)
     Name("WantedPoster", "Tom");
     EXPECT_EQ(Sent(INSERT), (Record{{"id", "100001"}, {"name", "Tom"}, {"catFK", "7"}}));
     Answer(INSERT, R"({"Account": []})");
+    Answer(INFO, R"({"Account": []})");
     Name("WantedPoster#28", "Tom");
     EXPECT_EQ(Sent(INSERT)["catFK"].ToText(), "3") << "The third of the list, as the 28th poster.";
 }
@@ -193,10 +195,27 @@ TEST_F(CharacterCreationTest, AFailedInsertGivesTheGalleryBack)
             Refuse(INSERT);
         else
             Answer(INSERT, reply);
+        EXPECT_EQ(Sent(INFO), (Record{{"id", "100001"}})) << "Whether the account was made all the same.";
+        EXPECT_TRUE(IsChecking()) << reply;
+        Answer(INFO, R"({"Account": []})");
         EXPECT_FALSE(IsChecking()) << reply;
         EXPECT_FALSE(Shows("NameWindow"));
     }
     EXPECT_THAT(TakeReports(), ElementsAre());
+}
+
+TEST_F(CharacterCreationTest, AnInsertWhoseReplyIsLostFindsTheAccountThatTheServerMade)
+{
+    ServerTimeManager::Instance().SetServerTime(
+        Json::Parse(R"([{"Date": "2026-05-07 12:00:00", "days": 31, "today": 7}])"));
+    ShowCats({1, 2, 3});
+    Name("WantedPoster#3", "Tom");
+    Refuse(INSERT);
+    Answer(INFO, AccountReply({{"tutorial_complete", 0}, {"cat_idFK", 1}}));
+    EXPECT_FALSE(IsChecking());
+    Host().Wait(1000);
+    EXPECT_TRUE(dynamic_cast<GamePlayingScreen*>(ScreenManager::Instance().CurrentScene()));
+    EXPECT_EQ(AccountManager::Instance().Account()->Name(), "Tom");
 }
 
 TEST_F(CharacterCreationTest, TheNewAccountRollsOverToTheTown)

@@ -91,6 +91,13 @@ void FaultsTest::FightToTheEnd(bool isWon)
     Host().WaitUntil([] { return Shows("LoadingWindow") || Shows("ResultsScreen") || Shows("JailScreen"); }, 120'000);
 }
 
+void FaultsTest::ComeBackToTown()
+{
+    StartAgain();
+    SeeEveryNote();
+    ShowMainAsItIs();
+}
+
 void FaultsTest::Launch()
 {
     StartRun();
@@ -99,6 +106,11 @@ void FaultsTest::Launch()
     if (Shows("signInBtn"))
         ClickOn("signInBtn");
     Host().Wait(0);
+}
+
+bool FaultsTest::HasLeftTheLoadingScreen()
+{
+    return Shows("GamePlayingScreen") || Shows("CharacterSelectScreen");
 }
 
 void FaultsTest::Settle(Fault fault)
@@ -183,11 +195,15 @@ TEST_P(FaultsTest, TheGameSurvivesEveryBadReplyAndTheNextGoodOneWorks)
         network.Heal();
         if (row.isAtStartUp) {
             Host().Wait(16'000);
-            EXPECT_TRUE(Shows("GamePlayingScreen") || Shows("CharacterSelectScreen")) << "Start-up is stuck.";
+            // A retry that went out while the replies were still spoiled first times out.
+            for (Platform::Millis waited = 0; waited < Platform::HttpLoader::TIME_OUT && !HasLeftTheLoadingScreen();
+                 waited += 1000)
+                Host().Wait(1000);
+            EXPECT_TRUE(HasLeftTheLoadingScreen()) << "Start-up is stuck.";
         } else {
             EXPECT_FALSE(Shows("LoadingWindow")) << "The player is left waiting.";
             GoBack();
-            ASSERT_TRUE(Shows("GamePlayingScreen")) << "The player cannot go back to the town.";
+            ASSERT_TRUE(row.home.empty() ? HasLeftTheLoadingScreen() : Shows(row.home)) << "The player cannot go back.";
             row.ask(*this);
             Settle(Fault::Refused);
             EXPECT_FALSE(Shows("LoadingWindow")) << "The good reply left the player waiting.";

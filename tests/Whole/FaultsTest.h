@@ -30,6 +30,8 @@ struct FaultRow
     bool isText = false;
     /// Start-up asks, and asks again by itself after a countdown, while the loading screen stays.
     bool isAtStartUp = false;
+    /// Where the player goes back to after a fault, to ask again; when it is empty, either screen after start-up.
+    std::string_view home = "GamePlayingScreen";
 };
 
 void PrintTo(const FaultRow& row, std::ostream* out);
@@ -47,8 +49,10 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     using RunTest::ClickOn;
     using RunTest::Host;
     using RunTest::Shows;
-    using StandInRunTest::AdvanceStandIn;
     using TownFixture::Enter;
+    using TownFixture::SeeEveryNote;
+    using TownFixture::ShowMain;
+    using TownFixture::StartAgain;
 
     /// So that every purchase of a row, good and spoiled, is paid for.
     void MakeRichOnTheServer();
@@ -59,8 +63,11 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     /// Lets the fight on the screen run to its end, where it asks for its results; its fighters on that side are a
     /// blow from death.
     void FightToTheEnd(bool isWon);
+    /// The game loaded again from the stand-in, and the town shown as it is, every note seen.
+    void ComeBackToTown();
     /// The real start-up, up to its first screen.
     void Launch();
+    static bool HasLeftTheLoadingScreen();
     /// Lets every request end, even one that is never answered: it times out twice, once for each attempt.
     void Settle(Fault fault);
     /// The messages that the game has sent to the error script since the last call.
