@@ -22,7 +22,7 @@ namespace {
 
 constexpr double MARGIN = 10;
 constexpr double COUNTDOWN_GAP = 16; ///< Under the currency bar.
-constexpr double BUY_OUT_GAP = 40;   ///< Between the countdown and the buy-out button.
+constexpr double BUY_OUT_GAP = 24;   ///< Between the countdown and the buy-out button, which keeps clear of the poster.
 constexpr double COST_SIZE = 24;
 constexpr Color COST_COLOR = 0x000000;
 /// As long as start-up waits before it tries again.

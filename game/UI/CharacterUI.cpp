@@ -27,6 +27,9 @@ namespace {
 
 constexpr std::string_view ELLIPSIS = "...";
 
+/// The plate runs off the stage's left edge, and its frame takes the right: the lines keep clear of both.
+constexpr double LINE_MARGIN = 12;
+
 const BosswickAccount& Account()
 {
     return *AccountManager::Instance().Account();
@@ -103,14 +106,13 @@ CharacterUI::CharacterUI() : _board(Clip::Create("CharacterBoard"))
     TextField& name = NameLine();
     Style(name, Text(Strings::LVLTEXT).Sized(22).Format());
     name.SetText(NameText());
-    name.SetX(0);
-    TextFieldHelper::FitTextWidth(name, _board->Width());
+    FitLine(name);
     FilterHelper::glowFilter(name, "339933", 1, 4, 4, 3);
 
     TextField& rank = RankLine();
     Style(rank, Text(Strings::RANK_TEXT).Sized(20).Format());
     rank.SetText(RankTitle());
-    TextFieldHelper::FitTextWidth(rank, _board->Width());
+    FitLine(rank);
     FilterHelper::glowFilter(rank, "ff0000", 1, 4, 4, 3);
 
     StyleBar(_board->Child("healthMc"), "HpTF", "totalHealthTF", Strings::HPTEXT);
@@ -203,13 +205,18 @@ void CharacterUI::WireButtons()
     _board->AddChild(New<SpriteAsButton>(*_statsBtn, Listener(this, &CharacterUI::StatsBtn_Clicked)));
 }
 
+void CharacterUI::FitLine(TextField& line) const
+{
+    line.SetX(LINE_MARGIN);
+    TextFieldHelper::FitTextWidth(line, _board->Width() - 2 * LINE_MARGIN);
+}
+
 void CharacterUI::Stats_Changed()
 {
     TextField& name = NameLine();
     name.SetText(NameText());
     name.SetAutoSize(AutoSize::Center);
-    name.SetX(0);
-    TextFieldHelper::FitTextWidth(name, _board->Width());
+    FitLine(name);
     ShortenToOneLine(name);
 
     RankLine().SetText(RankTitle());

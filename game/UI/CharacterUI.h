@@ -21,6 +21,7 @@ public:
 private:
     TextField& NameLine() const { return _board->Field("nameTf"); }
     TextField& RankLine() const { return _board->Field("rankTf"); }
+    void FitLine(TextField& line) const;
     void ShowNumbers();
     void ShowExperience(bool isRefresh);
     void ShowMark();

@@ -9,7 +9,8 @@
 namespace BosswickCom {
 namespace {
 
-constexpr double BOX_X = 5;
+/// Clear of the frame, which takes the tooltip's outer 7.
+constexpr double BOX_X = 14;
 /// How far the picture's box reaches up into the name holder.
 constexpr double BOX_OVERLAP = 10;
 constexpr double PICTURE_SIZE = 65;

@@ -153,7 +153,9 @@ TEST_F(FarmContentTest, ACooldownIsFinishedForGoldfishOnceConfirmed)
 {
     SetTools({ToolRow(1, {{"cooldown_cost", 50}, {"coolDown", "2026-05-07 13:00:00"}})});
     OpenFarm();
-    ClickTool("finishBtn", 1);
+    // The finish button covers the card's buy button to its far end.
+    const Rect card = Card(1).BoundsIn(TheStage());
+    Host().Click({card.Right() - 15, card.Bottom() - 15});
     EXPECT_TRUE(Shows("\"Rush the next Trowel for 50 goldfish?\""));
     ClickOn("closeBtn");
     EXPECT_FALSE(IsOpen("UpdateCooldownWithGoldfish.php")) << "Closing the question sends nothing.";

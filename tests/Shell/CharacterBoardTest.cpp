@@ -163,17 +163,21 @@ TEST_F(BoardTest, AtTheTopOfTheLevelTableTheExperienceReadsMax)
     board->RemoveAll();
 }
 
-TEST_F(BoardTest, ALongNameShrinksToTheBoardsWidth)
+TEST_F(BoardTest, ALongNameShrinksToLieInsideThePlate)
 {
     const auto board = ShowBoard({{"name", "WWWWWWWWWWWWWWW"}, {"level", 999}});
     const TextField& line = Board(*board).Field("nameTf");
+    // The plate's left edge is the stage's, and its frame begins at 310.
+    const auto liesInside = [](const TextField& field) {
+        return field.X() >= 10 && field.X() + field.TextWidth() <= 310;
+    };
     EXPECT_EQ(line.Text(), "Lv.999 WWWWWWWWWWWWWWW");
     EXPECT_LT(*line.Format().size, 22);
-    EXPECT_LE(line.TextWidth(), 320);
-    EXPECT_EQ(line.X(), 0);
+    EXPECT_TRUE(liesInside(line)) << line.X() << " + " << line.TextWidth();
+    EXPECT_TRUE(liesInside(Board(*board).Field("rankTf")));
 
     ChangeStats({{"level", 1000}});
-    EXPECT_LE(line.TextWidth(), 320);
+    EXPECT_TRUE(liesInside(line)) << line.X() << " + " << line.TextWidth();
     EXPECT_EQ(line.LineCount(), 1U);
     board->RemoveAll();
 }

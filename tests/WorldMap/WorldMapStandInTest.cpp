@@ -59,4 +59,36 @@ TEST_F(WorldMapStandInTest, ANewPlayerReachesTheMapFromTownAndSellsTheWholeCrop)
     EXPECT_TRUE(TakeStandInLog().empty());
 }
 
+TEST_F(WorldMapStandInTest, EveryBuyersTooltipLiesBelowTheCurrencyBarWithItsLinesInsideItsFrame)
+{
+    MakeRich(99, 1);
+    SeeEveryNote();
+    ShowMainAsItIs();
+    Enter("WorldMapBtn", "WorldMapScreen");
+    const Sprite& map = Cast<Sprite>(*Platform::StageView().Find("WorldMap"));
+    const double currencyBottom = Platform::StageView().Find("CurrencyUI")->Bounds().Bottom();
+    int pins = 0;
+    for (const Ref<DisplayObject>& pin : map.Children()) {
+        if (!pin->Name().starts_with("pin"))
+            continue;
+        ++pins;
+        Host().Hover(Platform::StageView().Aim(pin->Name()));
+        Host().Wait(20);
+        const DisplayObject* tooltip = Platform::StageView().Find("SellPurrweedPopUpWindow");
+        ASSERT_NE(tooltip, nullptr) << pin->Name();
+        const Rect shown = tooltip->BoundsIn(TheStage());
+        EXPECT_GE(shown.y, currencyBottom) << pin->Name();
+        EXPECT_GE(shown.x, 0) << pin->Name();
+        EXPECT_LE(shown.Right(), Platform::Stage::WIDTH) << pin->Name();
+        for (const Ref<DisplayObject>& part : static_cast<const Sprite*>(tooltip)->Children()) {
+            if (dynamic_cast<const TextField*>(part.Get()) || part->ClassName() == "ItemBackground") {
+                EXPECT_GE(part->X(), 10) << pin->Name() << ": the frame takes the tooltip's outer 7.";
+            }
+        }
+        Host().Hover({950, 630});
+        Host().Wait(20);
+    }
+    EXPECT_EQ(pins, 34);
+}
+
 } // namespace
