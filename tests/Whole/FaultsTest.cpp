@@ -55,11 +55,25 @@ FaultsTest::FaultsTest()
 
 void FaultsTest::MakeRichOnTheServer()
 {
+    ChangeOnTheServer([](StandIn::Account& account) {
+        account.goldfish = 100'000;
+        account.cash = 10'000'000;
+    });
+}
+
+void FaultsTest::ChangeOnTheServer(const std::function<void(StandIn::Account&)>& change)
+{
     StandIn::Store store(DataDir());
     StandIn::Account account = store.Load(std::string(PLAYER)).value();
-    account.goldfish = 100'000;
-    account.cash = 10'000'000;
+    change(account);
     store.Save(account);
+}
+
+void FaultsTest::KeepServerTime(Platform::Millis ahead)
+{
+    const Platform::Millis time = Host().Calendar() + ahead;
+    if (time > _serverTime)
+        AdvanceStandIn(time - std::exchange(_serverTime, time));
 }
 
 void FaultsTest::Launch()

@@ -3,6 +3,10 @@
 #include "../Shell/TownFixture.h"
 #include "SpoilingHttp.h"
 
+#include "standin/Store/Account.h"
+
+#include <functional>
+
 namespace Tests {
 
 struct FaultsTest;
@@ -43,10 +47,16 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     using RunTest::ClickOn;
     using RunTest::Host;
     using RunTest::Shows;
+    using TownFixture::ChangeStats;
     using TownFixture::Enter;
 
     /// So that every purchase of a row, good and spoiled, is paid for.
     void MakeRichOnTheServer();
+    /// Changes the player's saved game on the server, between two requests.
+    void ChangeOnTheServer(const std::function<void(StandIn::Account&)>& change);
+    /// The server's clock stands still of itself: this moves it on to the game's, and `ahead` beyond, as a real
+    /// server keeps time. It never goes back.
+    void KeepServerTime(Platform::Millis ahead = 0);
     /// The real start-up, up to its first screen.
     void Launch();
     /// Lets every request end, even one that is never answered: it times out twice, once for each attempt.
@@ -60,6 +70,9 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     void ConfirmAll();
 
     SpoilingHttp network;
+
+private:
+    Platform::Millis _serverTime = Hosts::HeadlessHost::START_DATE;
 };
 
 } // namespace Tests

@@ -66,8 +66,9 @@ const FaultRow ROWS[] = {
     {"AddGauntletAttempts.php",
      "GuantletManager.AddGuantletAttempts_Failed: ", "GuantletManager.AddGuantletAttempts_Failed: ",
      "GuantletManager.AddGuantletAttempts_Failed: ", BuyGauntletAttempts, "GuantletScreen"},
-    {"UpdateAccountPerks.php", "MiniGamesManager.MiniGameAddAttempts_Failed: ", "",
-     "MiniGamesManager.MiniGameAddAttempts_Failed: ", RaiseAHolding, "EmpireScreen"},
+    {"UpdateAccountPerks.php", "MiniGamesManager.MiniGameAddAttempts_Failed: ",
+     "MiniGamesManager.MiniGameAddAttempts_Failed: ", "MiniGamesManager.MiniGameAddAttempts_Failed: ", RaiseAHolding,
+     "EmpireScreen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StartUpAndFights, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
