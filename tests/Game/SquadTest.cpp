@@ -64,7 +64,7 @@ TEST_F(SquadTest, AFriendWithoutACatPictureIsKeptWithoutOneAndABadRowIsReported)
     Squad().AddSelectableSquadMember(Json::Parse(R"([1])"));
     Squad().AddSquadMembersUnlockInfo(Json::Parse(R"({"id": 1, "cost": "a lot"})"));
     Squad().AddSquadMember(Json::Parse(R"({"id": "4", "unlockInfo_id": 1, "cat_idFK": 1})"));
-    EXPECT_THAT(TakeReports(), ElementsAre(R"(level is not a number: "high")", "A row is not a record: [1]",
+    EXPECT_THAT(TakeReports(), ElementsAre(R"(level is not a number: "high")", "A row is not a record: a list",
                                            R"(cost is not a number: "a lot")"));
     ASSERT_EQ(Squad().SquadMembersArray().size(), 1U);
     EXPECT_EQ(Squad().SquadMembersArray()[0]->ID(), "4");

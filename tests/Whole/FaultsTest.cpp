@@ -1,6 +1,7 @@
 #include "FaultsTest.h"
 
 #include "main/Main.h"
+#include "platform/Core/Application.h"
 #include "platform/Net/HttpLoader.h"
 #include "standin/Store/Store.h"
 
@@ -76,14 +77,33 @@ void FaultsTest::KeepServerTime(Platform::Millis ahead)
         AdvanceStandIn(time - std::exchange(_serverTime, time));
 }
 
-void FaultsTest::Launch()
+void FaultsTest::Launch(bool isMobile)
 {
-    StartRun();
+    StartRun(isMobile);
     TheStage().AddChild(Platform::New<PurrweedBosswick::Main>());
     Host().Wait(0);
     if (Shows("signInBtn"))
         ClickOn("signInBtn");
     Host().Wait(0);
+}
+
+void FaultsTest::LaunchOnMobile()
+{
+    if (Platform::Application::Current().IsMobile())
+        return;
+    Launch(true);
+    ASSERT_TRUE(Host().WaitUntil([] { return Shows("GamePlayingScreen"); }, 30'000));
+    SeeEveryNote();
+    ShowMainAsItIs();
+}
+
+void FaultsTest::StartInThePage()
+{
+    if (std::exchange(_isInPage, true))
+        return;
+    StartAgain(&page);
+    SeeEveryNote();
+    ShowMainAsItIs();
 }
 
 void FaultsTest::Settle(Fault fault)

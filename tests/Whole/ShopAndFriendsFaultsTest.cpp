@@ -4,9 +4,13 @@
 #include "../Squad/SquadView.h"
 #include "FaultsTest.h"
 
+#include "platform/Data/Json.h"
 #include "platform/Display/StageView.h"
+#include "platform/Net/Url.h"
 #include "standin/Rules/Player.h"
 #include "standin/Rules/Tuning.h"
+
+#include <thread>
 
 // The scripts of the shops, the farm and the friends.
 
@@ -135,15 +139,34 @@ void RushACooldown(FaultsTest& test)
     test.ConfirmAll();
 }
 
+/// The window in which the first place of the squad is filled.
+void OpenTheSquad(FaultsTest& test)
+{
+    const auto& bar = Platform::Cast<Platform::Sprite>(*Platform::StageView().Find("SquadMembersUI"));
+    test.Host().Click(SquadView::Middle(Platform::Cast<Platform::Sprite>(bar.ChildAt(0)).ChildAt(0)));
+    test.Host().Wait(500);
+}
+
 void FillASquadPlace(FaultsTest& test)
 {
     // A spoiled reply may have come after the server had taken the friend in.
     test.ChangeOnTheServer([](StandIn::Account& account) { account.squad.clear(); });
-    const auto& bar = Platform::Cast<Platform::Sprite>(*Platform::StageView().Find("SquadMembersUI"));
-    test.Host().Click(SquadView::Middle(Platform::Cast<Platform::Sprite>(bar.ChildAt(0)).ChildAt(0)));
-    test.Host().Wait(500);
+    OpenTheSquad(test);
     test.Host().Click(SquadView::Middle(*SquadView::CardButton(SquadView::ShownCards().at(0))));
     test.ConfirmAll();
+}
+
+/// From the squad's window, in the social network's dialog, which the mobile run mode shows over the stage.
+void InviteAFriend(FaultsTest& test)
+{
+    test.LaunchOnMobile();
+    OpenTheSquad(test);
+    test.ClickOn("inviteBtn");
+    test.Host().Wait(500);
+    test.ClickOn("\"Mittens McGraw\"");
+    test.ClickOn("inviteBtn");
+    test.Host().Wait(0);
+    test.ClickOn("acceptBtn");
 }
 
 void OpenTheMail(FaultsTest& test)
@@ -189,6 +212,50 @@ void ClaimEveryGift(FaultsTest& test)
     test.ClickOn("claimAllBtn");
 }
 
+/// What the social network answers to its own request, over the real network.
+Platform::Value AskTheNetwork(FaultsTest& test, const std::string& path, const Platform::Record& fields)
+{
+    Hosts::CurlHttp http;
+    http.Start(1, Platform::Url::Request(test.Address() + path, fields, "POST"));
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+        for (const Platform::HttpNews& news : http.Poll())
+            if (news.reply)
+                return Platform::Json::Parse(news.reply->body);
+}
+
+/// The smallest pack, paid for in the dialog that the game opens in the page. The page plays the dialog's
+/// part: the network sells the pack to the player, and the page hands its answer to the game.
+void BuyGoldfishOnTheWeb(FaultsTest& test)
+{
+    test.StartInThePage();
+    test.Enter("ShopBtn", "ShopScreen");
+    test.ClickOn("FacebookBuyBtn");
+    const std::string& call = test.page.calls.back();
+    const Platform::Value arguments = Platform::Json::Parse(call.substr(call.find('[')));
+    const Platform::Value& dialog = arguments[0];
+    constexpr std::string_view PERMISSIONS = "public_profile,user_friends";
+    const Platform::Value signIn =
+        AskTheNetwork(test, "/social/signin", {{"app_id", "1"}, {"scope", PERMISSIONS}, {"granted", PERMISSIONS}});
+    const Platform::Value answer = AskTheNetwork(test, "/social/dialog/pay",
+                                                 {{"action", dialog["action"]},
+                                                  {"request_id", dialog["request_id"]},
+                                                  {"product", dialog["product"]},
+                                                  {"access_token", signIn["access_token"]}});
+    test.page.exposed.at("socialAnswer")({arguments[1], answer});
+}
+
+/// The pack of 700 goldfish, bought in the store's dialog; a purchase that the server has not credited yet is sent
+/// again as the shop opens.
+void BuyGoldfishInTheStore(FaultsTest& test)
+{
+    test.LaunchOnMobile();
+    test.Enter("ShopBtn", "ShopScreen");
+    test.Host().WaitUntil([&] { return !test.Shows("LoadingWindow"); }, 30'000);
+    test.ClickOn("\"$4.99\"");
+    test.Host().Wait(0);
+    test.ClickOn("acceptBtn");
+}
+
 const FaultRow ROWS[] = {
     {"UpdateWeapons.php", "BuyWeapon_Failed: ", "BuyWeapon_Failed: ", "BuyWeapon_Failed: ", BuyAWeapon,
      "WeaponsScreen"},
@@ -203,10 +270,18 @@ const FaultRow ROWS[] = {
     {"UpdateCooldownWithGoldfish.php", "", "", "", RushACooldown, "FarmScreen"},
     {"UpdateSquadMembers.php",
      "SquadMemberUpdate_Failed: ", "SquadMemberUpdate_Failed: ", "SquadMemberUpdate_Failed: ", FillASquadPlace, ""},
+    {"InvitedFriends.php", "FreindsInviteWindow.InvitedFriends_Failed: ", "",
+     "FreindsInviteWindow.InvitedFriends_Failed: ", InviteAFriend, "FriendInviteWindow"},
     {"InsertMail.php",
      "MailManager.MailSent_Failed: ", "MailManager.MailSent_Failed: ", "MailManager.MailSent_Failed: ", SendAGift, ""},
     {"ClaimMail.php", "MailManager.ClaimMail_Failed: ", "MailManager.ClaimMail_Failed: ",
      "MailManager.ClaimMail_Failed: ", ClaimAGift, "MailWindow"},
+    {"InsertFacebookTransaction.php", "ShopContent.PaymentTransaction_Failed: ",
+     "ShopContent.PaymentTransaction_Failed: ", "ShopContent.PaymentTransaction_Failed: ", BuyGoldfishOnTheWeb,
+     "ShopScreen"},
+    {"InsertPlayStoreTransaction.php", "ShopContent.PaymentTransaction_Failed: ",
+     "ShopContent.PaymentTransaction_Failed: ", "ShopContent.PaymentTransaction_Failed: ", BuyGoldfishInTheStore,
+     "ShopScreen"},
     {"ClaimAllMail.php", "MailManager.ClaimMail_Failed: ", "MailManager.ClaimMail_Failed: ",
      "MailManager.ClaimMail_Failed: ", ClaimEveryGift, "MailWindow"},
 };
