@@ -4,12 +4,14 @@
 #include "../Squad/SquadView.h"
 #include "FaultsTest.h"
 
+#include "hosts/Native/CurlHttp.h"
 #include "platform/Data/Json.h"
 #include "platform/Display/StageView.h"
 #include "platform/Net/Url.h"
 #include "standin/Rules/Player.h"
 #include "standin/Rules/Tuning.h"
 
+#include <chrono>
 #include <thread>
 
 // The scripts of the shops, the farm and the friends.
@@ -27,7 +29,7 @@ namespace SquadView = Tests::SquadView;
 constexpr StandIn::Id KITTEN = 1;
 constexpr StandIn::Id PUPPY = 2;
 constexpr int TROWEL = 1;
-/// The stand-in's friends of the player, who send gifts.
+/// The friends whom the stand-in gives the player, each of whom may have sent a gift.
 constexpr StandIn::Id FIRST_FRIEND = 1001;
 constexpr StandIn::Id LAST_FRIEND = 1009;
 /// A little longer than the trowel's.
@@ -230,7 +232,7 @@ void BuyGoldfishOnTheWeb(FaultsTest& test)
     test.StartInThePage();
     test.Enter("ShopBtn", "ShopScreen");
     test.ClickOn("FacebookBuyBtn");
-    const std::string& call = test.page.calls.back();
+    const std::string& call = test.page.calls.at(test.page.calls.size() - 1);
     const Platform::Value arguments = Platform::Json::Parse(call.substr(call.find('[')));
     const Platform::Value& dialog = arguments[0];
     constexpr std::string_view PERMISSIONS = "public_profile,user_friends";
