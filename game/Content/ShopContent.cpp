@@ -243,14 +243,15 @@ JsonCallback ShopContent::PaymentTransaction_Complete(const Weak<ShopContent>& s
     return JsonCallback::Unowned(
         [shop, loading, store = std::move(store), consumed = std::move(consumed)](const Value& reply) {
             const Record& fields = reply.AsRecord();
-            // The server has the payment: the store may let it go, whatever else the reply holds.
+            // Only a reply that tells the goldfish now held shows that the server has the payment. Without it an
+            // error goes to the failure step, through the request layer, and the store keeps the purchase, which
+            // is sent again when the shop next opens.
+            AccountManager::Instance().ChangeStats(fields["AccountStats"]);
             if (store)
                 store->ConsumeItem(consumed);
             AudioManager::Instance().playSoundFX(AudioConstants::BUY_GOLDFISH_FX);
             if (loading)
                 WindowManager::Instance().RemoveWindow(*loading);
-            if (!fields["AccountStats"].IsNone())
-                AccountManager::Instance().ChangeStats(fields["AccountStats"]);
             if (!fields["DailyRewards"].IsNone())
                 DailyRewardsManager::Instance().ResetRewards(fields["DailyRewards"]);
             if (shop)

@@ -127,13 +127,14 @@ void WeaponsContent::Quantity_Complete(const Payload& payload)
 
 JsonCallback WeaponsContent::BuyWeapon_Complete()
 {
+    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
+    // what it cost: without that, the server has not answered.
     return JsonCallback::Unowned([panel = Weak<WeaponsContent>(this)](const Value& reply) {
         if (Reply::Holds(reply, "DailyRewards"))
             DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
         if (Reply::Holds(reply, "Weapons"))
             Weapons().ResetWeapons(reply["Weapons"]);
-        if (Reply::Holds(reply, "AccountStats"))
-            AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
         if (panel)
             panel->Purchase_Ended(true);
     });

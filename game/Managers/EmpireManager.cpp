@@ -75,9 +75,9 @@ void EmpireManager::UpdateAccountPerks(Callback<> success, const Record& payload
 
 void EmpireManager::AccountPerks_Complete(const Value& reply)
 {
-    // The listeners of the statistics hear of them before the holdings change.
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    // The listeners of the statistics hear of them before the holdings change. An error raised here goes to the
+    // failure step, through the request layer; a purchase's reply always tells what it cost.
+    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     if (Reply::Holds(reply, "EmpireItems"))
         ResetEmpireItems(reply["EmpireItems"]);
     if (Reply::Holds(reply, "DailyRewards"))

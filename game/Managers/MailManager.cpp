@@ -75,6 +75,9 @@ void MailManager::ClaimAllMail(Callback<> success, Callback<> failure)
 
 void MailManager::MailSent_Complete(const Value& reply)
 {
+    // Without the friends who may still be sent a gift, the server has not answered.
+    if (!Reply::Holds(reply, "MailableFriends"))
+        throw Error("MailableFriends is missing.");
     Replace(_friends, Reply::Rows(reply, "MailableFriends"),
             [](const Value& row) { return New<MailableFriend>(Row(row)); });
     _callbacks.Succeed();
@@ -88,9 +91,11 @@ void MailManager::MailSent_Failed(const std::string& error)
 
 void MailManager::ClaimMail_Complete(const Value& reply)
 {
+    // A claim's reply always tells the stamina that it gave: without that, the server has not answered, and the
+    // inbox stays as it was.
+    Reply::FirstRow(reply, "AccountStats");
     ResetMail(Reply::Rows(reply, "Mail"));
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     _callbacks.Succeed();
 }
 

@@ -52,19 +52,20 @@ void PetsManager::UpgradePet(const Record& parameters, Callback<> success, Callb
 
 void PetsManager::UnlockPet_Complete(const Value& reply)
 {
+    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
+    // what it cost: without that, the server has not answered.
     if (Reply::Holds(reply, "Pets"))
         ResetPets(reply["Pets"]);
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     _callbacks.Succeed();
 }
 
 void PetsManager::PetUpgrade_Complete(const Value& reply)
 {
+    // As for an unlock.
     if (Reply::Holds(reply, "Pets"))
         ResetPets(reply["Pets"]);
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     if (Reply::Holds(reply, "DailyRewards"))
         DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
     _callbacks.Succeed();

@@ -75,15 +75,18 @@ bool IsOutOfRange(const SquadMember& member)
     return member.Level() >= Account().Stats().Level() + LEVEL_RANGE;
 }
 
-/// The reply's squad replaces the old one; its statistics come last, so that a reply without them leaves the lists
-/// changed but the squad bar as it was.
+/// The reply's squad replaces the old one, and its statistics come last. A reply whose blocks cannot be read, or
+/// that tells nothing of the statistics, has not been answered: it raises before anything changes.
 void ApplySquad(const Value& reply)
 {
+    const List& members = Reply::Rows(reply, "SquadMembers");
+    const List& friends = Reply::Rows(reply, "Friends");
+    Reply::FirstRow(reply, "AccountStats");
     SquadMembersManager& squad = SquadMembersManager::Instance();
     squad.RemoveAllItems();
-    for (const Value& row : Reply::Rows(reply, "SquadMembers"))
+    for (const Value& row : members)
         squad.AddSquadMember(row);
-    for (const Value& row : Reply::Rows(reply, "Friends"))
+    for (const Value& row : friends)
         squad.AddSelectableSquadMember(row);
     AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     EventManager::StaticDispatchEvent(UserInterface::RESET_SQUAD_MEMBERS);

@@ -93,8 +93,8 @@ TEST_F(CharacterCataloguesTest, APetReplyAppliesItsBlocksBeforeItCallsBack)
     Pets().UpgradePet({{"id", "100001"}, {"petId", "2"}, {"token", "tok"}, {"quantity", 3}}, Note("upgraded"),
                       Note("failed"));
     EXPECT_EQ(Sent("UpdateAccountPets.php")["quantity"], Value("3"));
-    Answer("UpdateAccountPets.php", "{}");
-    EXPECT_EQ(Trail(), "upgraded");
+    Answer("UpdateAccountPets.php", R"({"AccountStats": )" + StatsBlock() + "}");
+    EXPECT_EQ(Trail(), "changed upgraded");
     EXPECT_THAT(PetIds(), ElementsAre("1", "2"));
 }
 

@@ -178,14 +178,16 @@ TEST_F(EmpireFarmTest, AnUpgradeAppliesTheStatisticsBeforeThePerks)
     ASSERT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), 1U);
 
     Empire().UpdateAccountPerks(Note("upgraded"), payload);
-    Answer("UpdateAccountPerks.php", R"({"EmpireItems": []})");
-    EXPECT_EQ(Trail(), "upgraded");
+    Answer("UpdateAccountPerks.php",
+           R"({"AccountStats": )" + StatsBlock({{"goldFish", 30}}) + R"(, "EmpireItems": []})");
+    EXPECT_EQ(Trail(), "stats with 7 upgraded");
     EXPECT_THAT(Empire().EmpireArray(), IsEmpty());
     EXPECT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), 1U);
 }
 
 TEST_F(EmpireFarmTest, AFailedUpgradeIsReportedAndThenToldToTheCaller)
 {
+    LoadAccount();
     Empire().AddEmpireItem(Perk("3", "5"));
     const auto failed = Callback<>::Unowned([this] { Write(IsOpen("InsertError.php") ? "reported" : "unreported"); });
     Empire().UpdateAccountPerks(Note("upgraded"), {}, failed);
@@ -197,7 +199,8 @@ TEST_F(EmpireFarmTest, AFailedUpgradeIsReportedAndThenToldToTheCaller)
     Record unreadable = Perk("3", "9");
     unreadable.Set("upgrade_cost", "many");
     Empire().UpdateAccountPerks(Note("upgraded"), {}, failed);
-    Answer("UpdateAccountPerks.php", Json::Write(Record{{"EmpireItems", List{Perk("3", "8"), unreadable}}}));
+    Answer("UpdateAccountPerks.php", Json::Write(Record{{"AccountStats", Json::Parse(StatsBlock())},
+                                                        {"EmpireItems", List{Perk("3", "8"), unreadable}}}));
     EXPECT_EQ(Trail(), "reported");
     EXPECT_THAT(TakeReports(), ElementsAre("MiniGamesManager.MiniGameAddAttempts_Failed: WebRequestJsonResponse "
                                            "ERROR: upgrade_cost is not a number: \"many\""));

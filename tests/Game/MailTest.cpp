@@ -109,16 +109,19 @@ TEST_F(MailTest, AClaimReplacesTheInboxAndThenTheStatistics)
 
     Mails().ClaimAllMail(Note("claimed"), Note("failed"));
     EXPECT_EQ(Sent("ClaimAllMail.php"), (Record{{"id", "100001"}, {"token", "tok"}}));
-    Answer("ClaimAllMail.php", R"({"Mail": []})");
-    EXPECT_EQ(Trail(), "claimed");
-    EXPECT_THAT(Senders(), IsEmpty());
-
-    Mails().ResetMail(List{Gift("3")});
-    Mails().ClaimAllMail(Note("claimed"), Note("failed"));
-    Answer("ClaimAllMail.php", "{}");
-    EXPECT_EQ(Trail(), "claimed");
+    Answer("ClaimAllMail.php", R"({"Mail": [], "AccountStats": )" + StatsBlock({{"stamina", 30}}) + "}");
+    EXPECT_EQ(Trail(), "stats claimed");
     EXPECT_THAT(Senders(), IsEmpty());
     EXPECT_THAT(TakeReports(), IsEmpty());
+
+    // A reply that tells nothing of the stamina has not been answered: the inbox stays.
+    Mails().ResetMail(List{Gift("3")});
+    Mails().ClaimAllMail(Note("claimed"), Note("failed"));
+    Answer("ClaimAllMail.php", R"({"Mail": []})");
+    EXPECT_EQ(Trail(), "failed");
+    EXPECT_THAT(Senders(), ElementsAre("3"));
+    EXPECT_THAT(TakeReports(), ElementsAre("MailManager.ClaimMail_Failed: WebRequestJsonResponse ERROR: AccountStats "
+                                           "has no row."));
 }
 
 TEST_F(MailTest, AClaimThatFailsIsReportedAndLeavesTheInbox)
@@ -163,9 +166,15 @@ TEST_F(MailTest, ASendSendsThePayloadAndTheReplyGivesTheFriendsLeft)
     EXPECT_THAT(Friends(), ElementsAre("Mog"));
 
     Mails().SendMail(payload, Note("sent"), Note("failed"));
-    Answer("InsertMail.php", "{}");
+    Answer("InsertMail.php", R"({"MailableFriends": []})");
     EXPECT_EQ(Trail(), "sent");
     EXPECT_THAT(Friends(), IsEmpty());
+
+    // Without the friends left, the server has not answered.
+    Mails().SendMail(payload, Note("sent"), Note("failed"));
+    Answer("InsertMail.php", "{}");
+    EXPECT_EQ(Trail(), "failed");
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("MailManager.MailSent_Failed: ")));
 }
 
 TEST_F(MailTest, ItemsAreFoundFromTheLastAndOnlyAPotionHasAPicture)

@@ -45,7 +45,7 @@ TEST_F(EmpirePanelTest, TwoPurchasesInFlightAreEachShownWhenTheirReplyComes)
     }
     for (const int level : {1, 2}) {
         Answer("UpdateAccountPerks.php",
-               R"({"EmpireItems": )" +
+               R"({"AccountStats": )" + StatsBlock() + R"(, "EmpireItems": )" +
                    Rows({Holding("1", {{"currentLevel", level}, {"max_Level", 5}, {"total_production", "5"}})}) + "}");
         EXPECT_TRUE(Shows("\"Lv. " + std::to_string(level) + "\"")) << "After the reply of purchase " << level;
     }

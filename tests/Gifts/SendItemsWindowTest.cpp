@@ -286,13 +286,14 @@ TEST_F(SendItemsWindowTest, AFailedSendClearsTheChoiceAndKeepsTheFriendsOnOffer)
     EXPECT_TRUE(reports[0].starts_with("MailManager.MailSent_Failed: error occured with ")) << reports[0];
     EXPECT_EQ(WindowManager::Instance().OpenCount(), 1U) << "No notice for the player.";
 
-    // A reply that names no friends leaves none to choose.
+    // A reply that tells nothing of the friends left has not been answered: nobody hears of a gift.
     Pick("1001");
     Send();
     Answer("InsertMail.php", "{}");
-    EXPECT_THAT(Shown(Friends()), IsEmpty());
-    EXPECT_TRUE(NoticeWent());
+    EXPECT_THAT(Shown(Friends()), ElementsAre("1001", "1002"));
+    EXPECT_FALSE(NoticeWent());
     EXPECT_FALSE(IsLoading());
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("MailManager.MailSent_Failed: ")));
 }
 
 TEST_F(SendItemsWindowTest, ANoticeThatCannotOpenIsDroppedAndTheSendStillEnds)

@@ -25,9 +25,9 @@ TownFixture::TownFixture()
     SetUpTown();
 }
 
-void TownFixture::StartAgain()
+void TownFixture::StartAgain(Platform::Page* page)
 {
-    StartRun();
+    StartRun(false, page);
     LoadGame();
     SetUpTown();
 }

@@ -15,8 +15,8 @@ protected:
     TownFixture();
 
     /// The game started again, as the player does on another day: a new run that loads the game from the stand-in
-    /// as it is now, with the town's sounds and local store.
-    void StartAgain();
+    /// as it is now, with the town's sounds and local store; in the web page when one is given.
+    void StartAgain(Platform::Page* page = nullptr);
     /// The player has checked in today on the stand-in, so that the town opens no check-in window at entry. The
     /// stand-in has a new player's rank reward due half an hour after the account was made.
     void CheckInToday();

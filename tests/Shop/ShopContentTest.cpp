@@ -186,26 +186,30 @@ TEST_F(WebShopTest, ThePayDialogSellsThePackAndTheServerCreditsItWithARain)
     EXPECT_THAT(TakeReports(), testing::IsEmpty());
 }
 
-TEST_F(WebShopTest, ATransactionReplyWithoutStatisticsStillRainsAndAFailureIsReported)
+TEST_F(WebShopTest, ATransactionThatFailsOrWhoseReplyTellsNoGoldfishIsReportedWithoutARain)
 {
     OpenShop();
     Pay("\"$4.99\"");
-    Answer("InsertFacebookTransaction.php", "{}");
-    EXPECT_EQ(Sounds(), "BuyGoldFishFX");
-    EXPECT_EQ(Goldfish(), 50u);
+    Answer("InsertFacebookTransaction.php", R"({"AccountStats": )" + StatsBlock({{"goldFish", 750}}) + "}");
     EXPECT_TRUE(IsRaining());
-
     shop->RemoveAll();
     EXPECT_FALSE(IsRaining()) << "Leaving stops the rain at once.";
-    OpenShop();
-    Pay("\"$4.99\"");
-    Refuse("InsertFacebookTransaction.php");
-    EXPECT_FALSE(Shows("LoadingWindow"));
-    EXPECT_FALSE(IsRaining());
-    EXPECT_EQ(Sounds(), "");
-    const std::vector<std::string> reports = TakeReports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_THAT(reports[0], testing::StartsWith("ShopContent.PaymentTransaction_Failed: 100001 "));
+    Sounds();
+
+    for (const bool isRefused : {true, false}) {
+        OpenShop();
+        Pay("\"$4.99\"");
+        if (isRefused)
+            Refuse("InsertFacebookTransaction.php");
+        else
+            Answer("InsertFacebookTransaction.php", "{}");
+        EXPECT_FALSE(Shows("LoadingWindow"));
+        EXPECT_FALSE(IsRaining());
+        EXPECT_EQ(Sounds(), "");
+        EXPECT_EQ(Goldfish(), 750u);
+        EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("ShopContent.PaymentTransaction_Failed: 100001 ")));
+        shop->RemoveAll();
+    }
 }
 
 TEST_F(WebShopTest, AReplyAfterThePanelHasGoneStillCreditsThePlayerButRainsNoFish)

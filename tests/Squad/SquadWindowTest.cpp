@@ -21,6 +21,7 @@ using SquadView::ShownCards;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 struct SquadWindowTest : SquadFixture
 {
@@ -202,12 +203,13 @@ TEST_F(SquadWindowTest, AFailureReportsAndLeavesTheWindowToBeUsedAgain)
     EXPECT_THAT(ShownCards(), ElementsAre("7", "8"));
     EXPECT_EQ(Trail(), "");
 
-    // Without statistics the lists already hold the reply's rows, but the squad bar is not told.
+    // A reply without statistics has not been answered, and leaves the lists as they were.
     Choose("8");
     Answer("UpdateSquadMembers.php", R"({"SquadMembers": )" + Member("8", 1) + R"(, "Friends": []})");
     EXPECT_FALSE(IsLoading());
     EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("SquadMemberUpdate_Failed: WebRequestJsonResponse ERROR: ")));
-    EXPECT_THAT(IdsOf(Squad().SquadMembersArray()), ElementsAre("8"));
+    EXPECT_THAT(IdsOf(Squad().SquadMembersArray()), IsEmpty());
+    EXPECT_THAT(IdsOf(Squad().SelectableSquadMember()), UnorderedElementsAre("7", "8"));
     EXPECT_EQ(Trail(), "");
     EXPECT_EQ(OpenWindows(), 1U);
     EXPECT_THAT(ShownCards(), ElementsAre("7", "8")) << "The gallery is not rebuilt.";

@@ -3,6 +3,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/BattleManager.h"
 #include "main/Main.h"
+#include "platform/Core/Application.h"
 #include "platform/Net/HttpLoader.h"
 #include "standin/Rules/Tuning.h"
 #include "standin/Store/Store.h"
@@ -98,9 +99,16 @@ void FaultsTest::ComeBackToTown()
     ShowMainAsItIs();
 }
 
-void FaultsTest::Launch()
+void FaultsTest::KeepServerTime(Platform::Millis ahead)
 {
-    StartRun();
+    const Platform::Millis time = Host().Calendar() + ahead;
+    if (time > _serverTime)
+        AdvanceStandIn(time - std::exchange(_serverTime, time));
+}
+
+void FaultsTest::Launch(bool isMobile)
+{
+    StartRun(isMobile);
     TheStage().AddChild(Platform::New<PurrweedBosswick::Main>());
     Host().Wait(0);
     if (Shows("signInBtn"))
@@ -111,6 +119,25 @@ void FaultsTest::Launch()
 bool FaultsTest::HasLeftTheLoadingScreen()
 {
     return Shows("GamePlayingScreen") || Shows("CharacterSelectScreen");
+}
+
+void FaultsTest::LaunchOnMobile()
+{
+    if (Platform::Application::Current().IsMobile())
+        return;
+    Launch(true);
+    ASSERT_TRUE(Host().WaitUntil([] { return Shows("GamePlayingScreen"); }, 30'000));
+    SeeEveryNote();
+    ShowMainAsItIs();
+}
+
+void FaultsTest::StartInThePage()
+{
+    if (std::exchange(_isInPage, true))
+        return;
+    StartAgain(&page);
+    SeeEveryNote();
+    ShowMainAsItIs();
 }
 
 void FaultsTest::Settle(Fault fault)

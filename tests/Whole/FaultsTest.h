@@ -2,6 +2,7 @@
 
 #include "../Shell/TownFixture.h"
 #include "SpoilingHttp.h"
+#include "tests/Support/ScriptedPage.h"
 
 #include "standin/Store/Account.h"
 
@@ -49,6 +50,8 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     using RunTest::ClickOn;
     using RunTest::Host;
     using RunTest::Shows;
+    using StandInRunTest::Address;
+    using TownFixture::ChangeStats;
     using TownFixture::Enter;
     using TownFixture::SeeEveryNote;
     using TownFixture::ShowMain;
@@ -65,9 +68,16 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     void FightToTheEnd(bool isWon);
     /// The game loaded again from the stand-in, and the town shown as it is, every note seen.
     void ComeBackToTown();
-    /// The real start-up, up to its first screen.
-    void Launch();
     static bool HasLeftTheLoadingScreen();
+    /// The server's clock stands still of itself: this moves it on to the game's, and `ahead` beyond, as a real
+    /// server keeps time. It never goes back.
+    void KeepServerTime(Platform::Millis ahead = 0);
+    /// The real start-up, up to its first screen.
+    void Launch(bool isMobile = false);
+    /// The real start-up in the mobile run mode, up to the town as it is, unless the run is in that mode already.
+    void LaunchOnMobile();
+    /// The game started again in the web page, up to the town as it is, unless it runs there already.
+    void StartInThePage();
     /// Lets every request end, even one that is never answered: it times out twice, once for each attempt.
     void Settle(Fault fault);
     /// The messages that the game has sent to the error script since the last call.
@@ -79,6 +89,12 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     void ConfirmAll();
 
     SpoilingHttp network;
+    /// Whose dialogs the test answers.
+    ScriptedPage page;
+
+private:
+    Platform::Millis _serverTime = Hosts::HeadlessHost::START_DATE;
+    bool _isInPage = false;
 };
 
 } // namespace Tests
