@@ -49,6 +49,8 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     using RunTest::ClickOn;
     using RunTest::Host;
     using RunTest::Shows;
+    using StandInRunTest::AdvanceStandIn;
+    using StandInRunTest::StandInNow;
     using TownFixture::Enter;
     using TownFixture::SeeEveryNote;
     using TownFixture::ShowMain;
