@@ -106,12 +106,14 @@ void CopRiskWindow::ShowCop()
         y = PlaceUnder(*_panel->AddChild(CardParts::Label(figure.Sized(FIGURE_SIZE))), board, y);
 }
 
+/// Not while the fight or the flight is asked for.
 void CopRiskWindow::Attack_Clicked()
 {
+    if (_loading)
+        return;
     const AccountStats& stats = Account().Stats();
     const std::uint32_t cost = _cop->StaminaCost();
     if (stats.Stamina() >= cost) {
-        _attack->RemoveAllListeners();
         _loading = LoadingWindow::Open();
         BattleManager::Instance().GetCopBattleData(Account().ID(), _cop, _quantity, CopBattleData_Complete(),
                                                    {this, &CopRiskWindow::CopBattleData_Failed});
@@ -139,7 +141,7 @@ Callback<> CopRiskWindow::CopBattleData_Complete()
     });
 }
 
-/// Only Flee is left.
+/// Attack stays open, so that a failing network does not leave the player only the losses of fleeing.
 void CopRiskWindow::CopBattleData_Failed()
 {
     if (const Ref<LoadingWindow> loading = std::exchange(_loading, nullptr))

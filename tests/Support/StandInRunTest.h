@@ -3,6 +3,7 @@
 #include "tests/Support/RunTest.h"
 
 #include "hosts/Headless/TemporaryFolder.h"
+#include "standin/Calendar.h"
 #include "standin/Server.h"
 
 #include <atomic>
@@ -32,6 +33,8 @@ protected:
 
     /// The stand-in's clock stands still, at the start of a run, until the test moves it on.
     void AdvanceStandIn(Platform::Millis span) { _standInNow += span; }
+    /// The stand-in's clock, in the seconds that its saved games keep.
+    StandIn::Time StandInNow() const { return _standInNow.load() / 1000; }
 
     std::string Address() const { return _standIn->Address(); }
     const std::filesystem::path& DataDir() const { return _folder->Path(); }

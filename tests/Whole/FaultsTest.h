@@ -51,6 +51,8 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     using RunTest::Host;
     using RunTest::Shows;
     using StandInRunTest::Address;
+    using StandInRunTest::AdvanceStandIn;
+    using StandInRunTest::StandInNow;
     using TownFixture::ChangeStats;
     using TownFixture::Enter;
     using TownFixture::SeeEveryNote;

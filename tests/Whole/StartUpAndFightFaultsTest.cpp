@@ -1,6 +1,9 @@
 #include "../WorldMap/WorldMapFixture.h"
 #include "FaultsTest.h"
 
+#include "engine/Managers/ScreenManager/ScreenManager.h"
+#include "game/Screens/JailScreen.h"
+
 // The scripts of the start-up and of the fights.
 
 namespace {
@@ -103,9 +106,11 @@ void MeetTheCops(FaultsTest& test)
     SellOne(test, 1);
 }
 
+/// Again, after a fight that did not start, from the encounter that stayed.
 void FightTheCops(FaultsTest& test)
 {
-    MeetTheCops(test);
+    if (!test.Shows("CopRiskScreen"))
+        MeetTheCops(test);
     test.ClickOn("attackBtn");
 }
 
@@ -121,6 +126,39 @@ void FleeFromTheCops(FaultsTest& test)
     test.ClickOn("fleeBtn");
 }
 
+/// The game started again with the player in jail for that term, on the jail screen as start-up shows it.
+void GoToJail(FaultsTest& test, StandIn::Time term)
+{
+    test.ChangeOnTheServer([&test, term](StandIn::Account& account) {
+        account.jailedUntil = test.StandInNow() + term;
+        account.bail = 30;
+    });
+    test.StartAgain();
+    FaultsTest::SeeEveryNote();
+    BosswickCom::ScreenManager::Instance().changeScene(*Platform::New<BosswickCom::JailScreen>());
+    test.Host().Wait(0);
+}
+
+/// The countdown runs out, a second after it shows zero, and the release goes out; after a failed one, the screen
+/// asks again.
+void SitOutTheTerm(FaultsTest& test)
+{
+    if (test.Shows("JailScreen"))
+        return test.Host().Wait(16'000);
+    GoToJail(test, StandIn::MINUTE);
+    test.AdvanceStandIn(StandIn::MINUTE * 1000);
+    test.Host().Wait(62'000);
+}
+
+void BuyOut(FaultsTest& test)
+{
+    if (!test.Shows("JailScreen"))
+        GoToJail(test, StandIn::HOUR);
+    test.ClickOn("BuyBtnGoldfish");
+    test.ConfirmAll();
+}
+
+// "JailAccount.php" has no row: only the mobile exit sends it, on its way out, and nothing reads its reply.
 const FaultRow ROWS[] = {
     {"LocaleXML/en.xml", "", "", "", StartUp, "", true, true},
     {"GetGameData.php", "", "GameData_Complete: ", "GameData_Complete: ", StartUp, "", false, true},
@@ -145,11 +183,16 @@ const FaultRow ROWS[] = {
     {"GauntletComplete.php", "BattleManager.BattleResults_Failed: ", "",
      "BattleManager.BattleResults_Failed: ", LoseTheGauntlet, "ResultsScreen"},
     {"SellPurrweed.php", "", "", "", SellACrop, "ResultsScreen"},
-    {"SelectCopBattleData.php", "", "", "BattleData_Complete: ", FightTheCops, "BattleScreen"},
+    {"SelectCopBattleData.php", "", "", "BattleData_Complete: ", FightTheCops, "BattleScreen", false, false,
+     "CopRiskScreen"},
     {"BattleCopComplete.php", "BattleManager.BattleResults_Failed: ", "BattleManager.BattleCopResults_Complete: ",
      "BattleManager.BattleCopResults_Complete: ", BeatTheCops, "ResultsScreen"},
     {"FleeFromCops.php", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", FleeFromTheCops,
      "NoticeScreen"},
+    {"RemoveJailedAccount.php", "LeaveJail_Failed: ", "LeaveJail_Failed: ", "LeaveJail_Failed: ", SitOutTheTerm, "",
+     false, false, "JailScreen"},
+    {"RemoveJailedAccountWithGoldfish.php", "LeaveJail_Failed: ", "LeaveJail_Failed: ", "LeaveJail_Failed: ", BuyOut,
+     "", false, false, "JailScreen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StartUpAndFights, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
