@@ -27,7 +27,6 @@ Timer::Timer(Millis delay, int repeatCount) : _repeatCount(repeatCount)
 
 Timer::~Timer()
 {
-    Stop();
     --liveCount;
 }
 
