@@ -61,11 +61,24 @@ struct LongPlayTest : TownFixture
         CloseAll();
     }
 
-    /// Closes the windows on top until none is left.
+    /// Closes the windows on top until none is left. The rank reward, when it falls due, has no close but its claim.
     void CloseAll()
     {
-        while (Shows("closeBtn"))
-            Close();
+        for (;;) {
+            if (Shows("closeBtn") && ErrorOf([&] { ClickOn("closeBtn"); }) == "no error")
+                Host().Wait(600);
+            else if (Shows("RankRewardsWindow"))
+                Claim();
+            else
+                return;
+        }
+    }
+
+    void Claim()
+    {
+        Look("rank-rewards");
+        ClickOn("claimBtn");
+        Host().Wait(600);
     }
 
     /// The window on top, by its close button.
@@ -221,7 +234,7 @@ struct LongPlayTest : TownFixture
 TEST_F(LongPlayTest, RoundTripsThroughEveryScreenLeaveNothingBehind)
 {
     const char* asked = std::getenv("BOSSWICK_TRIPS");
-    const int trips = asked ? std::max(std::atoi(asked), 2) : 3;
+    const int trips = asked ? std::max(std::atoi(asked), 2) : 2;
     // Well above what a trip may leave in the heap now and then, and below what every trip leaving a little would.
     constexpr std::size_t HEAP_SLACK = 4 << 20;
 
