@@ -201,6 +201,8 @@ struct LongPlayTest : TownFixture
     {
         // The player comes back a while later, rested enough for a fight.
         AdvanceStandIn(120'000);
+        // The host keeps each request until it is asked for them, and that is no memory of the game's.
+        TakePaths();
         for (const std::string_view button :
              {LeftButtonsUI::REWARDS_BTN, LeftButtonsUI::CHECK_IN_BTN, LeftButtonsUI::STA_SHOP__BTN,
               LeftButtonsUI::LOTTERY_BTN, LeftButtonsUI::NEWS_BTN})
