@@ -7,8 +7,9 @@
 #include "game/UI/LeftButtonsUI.h"
 #include "game/Windows/WindowManager.h"
 #include "platform/Core/Frames.h"
+#include "platform/Core/Run.h"
 #include "platform/Core/Timer.h"
-#include "platform/Display/StageView.h"
+#include "platform/Render/Renderer.h"
 #include "platform/Tweens/Tween.h"
 
 #include <cstdlib>
@@ -179,13 +180,14 @@ struct LongPlayTest : TownFixture
     {
         Counts counts;
         std::size_t heap = 0;
+        std::size_t cached = 0; ///< Of the heap, what the renderer keeps of its pictures.
     };
 
     Settled Settle()
     {
         Enter(BottomButtonsUI::SHOP_BTN, "ShopScreen");
         Look("settled");
-        Settled settled{Counts(), HeapInUse()};
+        Settled settled{Counts(), HeapInUse(), PerRun<Renderer>().GetStatistics().cachedBytes};
         Leave();
         return settled;
     }
@@ -194,7 +196,7 @@ struct LongPlayTest : TownFixture
     {
         std::cout << "[ trip " << trip << " ] ";
         PrintTo(settled.counts, &std::cout);
-        std::cout << ", heap " << settled.heap << " bytes\n";
+        std::cout << ", heap " << settled.heap << " bytes, " << settled.cached << " of them pictures\n";
     }
 
     void Trip()
