@@ -16,6 +16,11 @@
 #include <iostream>
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Of the sanitizer's runtime, whose headers need not be installed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using namespace BosswickCom;
@@ -43,10 +48,15 @@ void PrintTo(const Counts& counts, std::ostream* out)
          << counts.timers << " timers (" << counts.runningTimers << " running), " << counts.tweens << " tweens";
 }
 
-/// The bytes that the heap hands out now.
+/// The bytes that the heap hands out now. The address sanitizer keeps a heap of its own, which the C library knows
+/// nothing of.
 std::size_t HeapInUse()
 {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
     return mallinfo2().uordblks;
+#endif
 }
 
 /// A player past the tutorial who goes round the whole town again and again, by clicks.
