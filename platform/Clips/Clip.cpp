@@ -40,6 +40,11 @@ Clip::Clip(std::shared_ptr<const ClipDefinition> definition) : _definition(std::
         PlayFrom(1);
 }
 
+Clip::~Clip()
+{
+    Stop();
+}
+
 std::string_view Clip::CurrentLabel() const
 {
     const auto label = std::find_if(Labels().begin(), Labels().end(), [&](auto& l) { return l.frame == _frame; });

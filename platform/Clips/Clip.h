@@ -15,6 +15,8 @@ public:
     static bool Exists(std::string_view className);
 
     explicit Clip(std::shared_ptr<const ClipDefinition> definition);
+    /// A clip that goes while it plays takes its beat with it, or the stage would keep it for nothing.
+    ~Clip() override;
 
     std::string ClassName() const override { return _definition->className; }
 

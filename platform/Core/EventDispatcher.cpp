@@ -5,10 +5,30 @@
 #include <algorithm>
 
 namespace Platform {
+namespace {
+
+std::size_t liveListenerCount = 0;
+
+} // namespace
+
+EventDispatcher::~EventDispatcher()
+{
+    liveListenerCount -= _entries.size();
+}
+
+std::size_t EventDispatcher::LiveListenerCount()
+{
+    return liveListenerCount;
+}
+
+void EventDispatcher::EraseIf(const auto& isGone)
+{
+    liveListenerCount -= std::erase_if(_entries, isGone);
+}
 
 void EventDispatcher::AddListener(std::string_view type, Listener listener, int priority, Phase phase)
 {
-    std::erase_if(_entries, [](const auto& entry) { return entry->listener.IsSpent(); });
+    EraseIf([](const auto& entry) { return entry->listener.IsSpent(); });
     const bool isKnown = std::any_of(_entries.begin(), _entries.end(), [&](const auto& entry) {
         return entry->type == type && entry->phase == phase && entry->listener == listener;
     });
@@ -18,14 +38,14 @@ void EventDispatcher::AddListener(std::string_view type, Listener listener, int 
     const auto place =
         std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry->priority < priority; });
     _entries.insert(place, std::make_shared<Entry>(Entry{std::string(type), std::move(listener), priority, phase}));
+    ++liveListenerCount;
     ListenerAdded(type);
 }
 
 void EventDispatcher::RemoveListener(std::string_view type, const Listener& listener, Phase phase)
 {
-    std::erase_if(_entries, [&](const auto& entry) {
-        return entry->type == type && entry->phase == phase && entry->listener == listener;
-    });
+    EraseIf(
+        [&](const auto& entry) { return entry->type == type && entry->phase == phase && entry->listener == listener; });
 }
 
 bool EventDispatcher::HasListener(std::string_view type) const
@@ -67,7 +87,7 @@ void EventDispatcher::Notify(Event& event, Phase phase)
             event._currentTarget = this;
             Run::Guard([&] { entry->listener(event); });
             if (std::exchange(event._removesListener, false))
-                std::erase(_entries, entry);
+                EraseIf([&](const auto& kept) { return kept == entry; });
         }
     }
 }

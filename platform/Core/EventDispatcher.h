@@ -13,6 +13,8 @@ namespace Platform {
 class EventDispatcher : public Object
 {
 public:
+    ~EventDispatcher() override;
+
     enum class Phase
     {
         Bubble,  ///< At the target, and on the way up from it.
@@ -23,6 +25,10 @@ public:
     void AddListener(std::string_view type, Listener listener, int priority = 0, Phase phase = Phase::Bubble);
     void RemoveListener(std::string_view type, const Listener& listener, Phase phase = Phase::Bubble);
     bool HasListener(std::string_view type) const;
+    /// Of every type and phase, also those whose owners have gone but that no later change has swept away yet.
+    std::size_t ListenerCount() const { return _entries.size(); }
+    /// The same, of all dispatchers together.
+    static std::size_t LiveListenerCount();
 
     void Dispatch(Event& event);
     void Dispatch(Event&& event) { Dispatch(event); }
@@ -43,6 +49,7 @@ private:
     };
 
     void Notify(Event& event, Phase phase);
+    void EraseIf(const auto& isGone);
 
     std::vector<std::shared_ptr<const Entry>> _entries;
 };

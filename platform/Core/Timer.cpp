@@ -7,6 +7,8 @@
 namespace Platform {
 namespace {
 
+std::size_t liveCount = 0;
+
 Ref<Timer> Started(Millis delay, int repeatCount, Listener onTick)
 {
     auto timer = New<Timer>(delay, repeatCount);
@@ -20,6 +22,24 @@ Ref<Timer> Started(Millis delay, int repeatCount, Listener onTick)
 Timer::Timer(Millis delay, int repeatCount) : _repeatCount(repeatCount)
 {
     SetDelay(delay);
+    ++liveCount;
+}
+
+Timer::~Timer()
+{
+    --liveCount;
+}
+
+std::size_t Timer::LiveCount()
+{
+    return liveCount;
+}
+
+std::size_t Timer::RunningCount()
+{
+    auto& queue = PerRun<TimerQueue>();
+    queue.NextDeadline();
+    return std::count_if(queue._turns.begin(), queue._turns.end(), [](const auto& turn) { return turn.second; });
 }
 
 Ref<Timer> Timer::Every(Millis delay, Listener onTick)

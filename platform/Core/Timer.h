@@ -17,6 +17,7 @@ public:
 
     /// A timer that has not started.
     explicit Timer(Millis delay, int repeatCount = ENDLESS);
+    ~Timer() override;
 
     [[nodiscard]] static Ref<Timer> Every(Millis delay, Listener onTick);
     [[nodiscard]] static Ref<Timer> After(Millis delay, Listener onTick);
@@ -32,6 +33,10 @@ public:
     void SetDelay(Millis delay);
     void SetRepeatCount(int repeatCount) { _repeatCount = repeatCount; }
     int TickCount() const { return _tickCount; }
+
+    /// Timers that exist, and those of them that run.
+    static std::size_t LiveCount();
+    static std::size_t RunningCount();
 
 private:
     friend class TimerQueue;

@@ -10,6 +10,8 @@
 namespace Platform {
 namespace {
 
+std::size_t liveCount = 0;
+
 Millis ToMillis(double seconds)
 {
     constexpr double LONGEST = 1e12;
@@ -21,7 +23,19 @@ Millis ToMillis(double seconds)
 Tween::Tween(Object& target, Millis duration, Millis delay)
     : _target(&target), _state(delay > 0 ? State::Waiting : State::Running), _duration(duration), _since(Now()),
       _positionThen(-delay)
-{}
+{
+    ++liveCount;
+}
+
+Tween::~Tween()
+{
+    --liveCount;
+}
+
+std::size_t Tween::LiveCount()
+{
+    return liveCount;
+}
 
 Tween& Tween::Of(Object& target, double seconds, double delay)
 {

@@ -38,6 +38,9 @@ public:
     void Kill();
     bool IsActive() const { return _state == State::Waiting || _state == State::Running; }
 
+    /// Tweens and delayed calls that exist, active or kept by someone.
+    static std::size_t LiveCount();
+
 private:
     friend class TweenRunner;
 
@@ -57,6 +60,7 @@ private:
     };
 
     Tween(Object& target, Millis duration, Millis delay);
+    ~Tween() override;
 
     void Claim(Track& track);
     void EndDelay();

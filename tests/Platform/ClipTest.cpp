@@ -152,6 +152,17 @@ TEST_F(ClipTest, AWatcherSeesEveryLabelEvenInAStall)
     EXPECT_EQ(Trail(), "[Punch] [] [PunchEnd] [Death] []");
 }
 
+TEST_F(ClipTest, AClipThatGoesWhilePlayingLeavesNothingOnTheBeat)
+{
+    const std::size_t before = Frames::Current().ListenerCount();
+    Ref<Clip> boxer = Clip::Create("Boxer");
+    ASSERT_TRUE(boxer->IsPlaying());
+    EXPECT_EQ(Frames::Current().ListenerCount(), before + 1);
+    boxer = nullptr;
+    Host().Wait(0);
+    EXPECT_EQ(Frames::Current().ListenerCount(), before);
+}
+
 TEST_F(ClipTest, ABrokenFileIsNamedWithItsField)
 {
     const auto animated = [](const std::string& moves) {

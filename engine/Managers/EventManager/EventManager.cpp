@@ -71,6 +71,11 @@ void ResultsDispatchEvent(Value result)
     PerRun<Bus>().Dispatch(ObjectEvent(ObjectEvent::RESULT, std::move(result)));
 }
 
+std::size_t staticListenerCount()
+{
+    return PerRun<Bus>().ListenerCount();
+}
+
 void addEventListener(EventDispatcher& dispatcher, std::string_view type, const Listener& listener, bool useCapture,
                       int priority, bool registers)
 {
@@ -166,6 +171,16 @@ std::vector<DispatcherRecord>& getMap()
         return record.dispatcher.IsGoneForGood() || record.types.empty();
     });
     return records;
+}
+
+std::size_t recordedListenerCount()
+{
+    std::size_t count = 0;
+    for (const DispatcherRecord& record : getMap()) {
+        for (const TypeRecord& list : record.types)
+            count += list.listeners.size();
+    }
+    return count;
 }
 
 } // namespace TidbitEngine::EventManager

@@ -16,6 +16,8 @@ void removeStaticListener(std::string_view name, const Listener& listener, bool 
 /// Every listener has run when this returns.
 void StaticDispatchEvent(std::string_view name);
 void ResultsDispatchEvent(Value result);
+/// Also those whose owners have gone but that no later change has swept away yet.
+std::size_t staticListenerCount();
 
 // The registry.
 
@@ -53,5 +55,7 @@ void cleanUp();
 std::string objectTrace(EventDispatcher& dispatcher);
 std::string deepTrace();
 std::vector<DispatcherRecord>& getMap();
+/// Of every recorded dispatcher and type.
+std::size_t recordedListenerCount();
 
 } // namespace TidbitEngine::EventManager
