@@ -94,7 +94,7 @@ void FBMobileMethods::PayRequest(const std::string& requestId, const std::string
 {
     // A mobile payment says nothing to its success callback.
     const Callback<const Value&> done =
-        success ? Callback<const Value&>::Unowned([success] { success(Value()); }) : nullptr;
+        success ? Callback<const Value&>::Unowned([success = std::move(success)] { success(Value()); }) : nullptr;
     Open(done, std::move(failure), "/pay",
          {{"action", "purchaseitem"}, {"request_id", requestId}, {"product", product}}, FBDialogs::Yield::Nothing);
 }

@@ -78,6 +78,8 @@ private:
     void SetupTurns();
     bool IsAttacker(const BattleMember& fighter) const;
     void PetHeal(const Ref<BattleMember>& owner);
+    /// The health that the pet gives back rises over its owner, and then goes to the owner's bar.
+    void ShowHeal(const Ref<BattleMember>& owner);
     void Arrived();
     void Blow();
     void Returned();
