@@ -9,7 +9,7 @@ using namespace BosswickCom;
 
 namespace {
 
-constexpr Millis DAY = 24 * 60 * 60 * 1000;
+constexpr Millis DAY = Millis{24} * 60 * 60 * 1000;
 
 /// A run with the account, jailed for a day and two hours, and six packs of goldfish in the shop under the countdown.
 struct Jailed : Bench::AccountRun

@@ -22,9 +22,8 @@ void ServeUntilStopped(const StandIn::Settings& settings)
     sigwait(&stops, &stop);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+/// 2 for a bad command line, or 0 once a signal has stopped the server.
+int ParseAndServe(int argc, char** argv)
 {
     constexpr int BAD_USAGE = 2;
     StandIn::Settings settings;
@@ -35,12 +34,21 @@ int main(int argc, char** argv)
     app.add_flag("--log-requests", settings.logsRequests, "Writes a line for each request: its path and status");
     try {
         app.parse(argc, argv);
-        ServeUntilStopped(settings);
-        return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : BAD_USAGE;
+    }
+    ServeUntilStopped(settings);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return ParseAndServe(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        std::cerr << "bosswick-standin: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

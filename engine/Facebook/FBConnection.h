@@ -15,7 +15,6 @@ public:
     void init();
     void Login();
     void LogOut();
-    bool isConnected() const { return HoldsToken(); }
     const std::string& applicationID() const { return _applicationID; }
 
 protected:
@@ -31,7 +30,6 @@ protected:
     virtual void ReadPermissions(Social::Answer answer) = 0;
     virtual void LogInToNetwork(Social::Answer answer) = 0;
     virtual void LogOutOfNetwork(Social::Answer answer) = 0;
-    virtual bool HoldsToken() const = 0;
     /// So that the next attempt asks for the permissions again, in place of meeting the same refusal for good.
     virtual void ForgetKeptSignIn() = 0;
 

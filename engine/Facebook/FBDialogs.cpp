@@ -85,14 +85,15 @@ Callback<const Value&> FBDialogs::ForRecipients(RecipientsCallback success)
 {
     if (!success)
         return nullptr;
-    return Callback<const Value&>::Unowned([success](const Value& to) { success(Recipients(to)); });
+    return Callback<const Value&>::Unowned(
+        [success = std::move(success)](const Value& to) { success(Recipients(to)); });
 }
 
 Callback<const Value&> FBDialogs::ForNothing(Callback<> success)
 {
     if (!success)
         return nullptr;
-    return Callback<const Value&>::Unowned([success] { success(); });
+    return Callback<const Value&>::Unowned([success = std::move(success)] { success(); });
 }
 
 Record FBDialogs::RequestOf(const std::vector<std::string>& ids, const std::string& title, const std::string& message,

@@ -58,14 +58,6 @@ void FBMobileMethods::InviteFriends(const std::vector<std::string>& ids, const s
          FBDialogs::RequestOf(ids, title, message, excludeIds), FBDialogs::Yield::Recipients);
 }
 
-void FBMobileMethods::InviteFriendsDialogWindow(const std::string& title, const std::string& message,
-                                                RecipientsCallback success, DialogFailureCallback failure)
-{
-    Open(FBDialogs::ForRecipients(std::move(success)), std::move(failure), "/apprequests",
-         {{"title", title}, {"message", message}, {"filters", List{"app_non_users"}}}, FBDialogs::Yield::Recipients,
-         true);
-}
-
 void FBMobileMethods::SendNotification(const std::string& userId, const std::string& templateText,
                                        const std::string& link, const std::string& reference, Callback<> success,
                                        DialogFailureCallback failure)
@@ -94,7 +86,7 @@ void FBMobileMethods::PayRequest(const std::string& requestId, const std::string
 {
     // A mobile payment says nothing to its success callback.
     const Callback<const Value&> done =
-        success ? Callback<const Value&>::Unowned([success] { success(Value()); }) : nullptr;
+        success ? Callback<const Value&>::Unowned([success = std::move(success)] { success(Value()); }) : nullptr;
     Open(done, std::move(failure), "/pay",
          {{"action", "purchaseitem"}, {"request_id", requestId}, {"product", product}}, FBDialogs::Yield::Nothing);
 }

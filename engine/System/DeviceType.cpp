@@ -46,16 +46,6 @@ bool isAndroid()
     return SystemIs("AND");
 }
 
-bool isIOS()
-{
-    return SystemIs("IOS");
-}
-
-bool isBlackBerry()
-{
-    return SystemIs("QNX");
-}
-
 bool isMobile()
 {
     return Application::Current().IsMobile();
@@ -69,21 +59,6 @@ bool isDesktopApplication()
 bool isMobileApplication()
 {
     return PlayerType() == "Andriod" || PlayerType() == "iOS";
-}
-
-bool isStandAlonePlayer()
-{
-    return PlayerType() == "StandAlone";
-}
-
-bool isBrowserPlugIn()
-{
-    return PlayerType() == "ActiveX" || PlayerType() == "PlugIn";
-}
-
-bool isExternalHost()
-{
-    return PlayerType() == "External";
 }
 
 } // namespace TidbitEngine::DeviceType

@@ -18,7 +18,7 @@ Ref<TextField> Label(const TextAsset& text)
 
 Ref<TextField> Label(std::string_view text, const TextFormat& format)
 {
-    const Ref<TextField> field = TextFieldHelper::CreateTextBox(text, format);
+    Ref<TextField> field = TextFieldHelper::CreateTextBox(text, format);
     field->SetTakesPointer(false);
     FilterHelper::dropShadowFilter(field);
     return field;
@@ -40,7 +40,7 @@ double PlaceCentred(DisplayObject& part, double cardWidth, double y)
 
 Ref<Clip> TextButton(const TextAsset& text, double width, double height)
 {
-    const Ref<Clip> button = Clip::Create("ButtonTextfield");
+    Ref<Clip> button = Clip::Create("ButtonTextfield");
     SetLabel(button->Field("tf"), text);
     button->SetSize(width, height);
     return button;

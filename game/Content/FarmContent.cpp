@@ -27,6 +27,7 @@ namespace {
 
 constexpr std::uint32_t ROWS = 2;
 constexpr std::uint32_t COLUMNS = 4;
+constexpr std::uint64_t PER_PAGE = std::uint64_t{ROWS} * COLUMNS;
 constexpr std::uint32_t SPACING = 5;
 /// The production line's strip above the gallery.
 constexpr double PRODUCTION_ROOM = 34;
@@ -112,7 +113,7 @@ void FarmContent::SetupGallery()
     }
     if (_pageIndexer) {
         // The player stays on the page shown, while it still holds cards.
-        const std::uint64_t pages = (_farmGallery->Length() + ROWS * COLUMNS - 1) / (ROWS * COLUMNS);
+        const std::uint64_t pages = (_farmGallery->Length() + PER_PAGE - 1) / PER_PAGE;
         page = static_cast<std::uint32_t>(
             std::min<std::uint64_t>(_pageIndexer->ShownPage(), std::max<std::uint64_t>(pages, 1)));
     }

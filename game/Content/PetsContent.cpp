@@ -73,7 +73,7 @@ void PetsContent::AddCards(ObjectGallery& gallery)
 
 Ref<Sprite> PetsContent::Card(const Pet& pet)
 {
-    const auto card = New<Sprite>();
+    auto card = New<Sprite>();
     card->AddChild(Clip::Create("WindowItemHolder"))->SetSize(CARD_SIZE.x, CARD_SIZE.y);
     const Ref<Clip> strip = card->AddChild(Clip::Create("WindowNameHolder"));
     strip->SetSize(CARD_SIZE.x, NAME_HEIGHT);

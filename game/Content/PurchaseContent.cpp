@@ -36,7 +36,7 @@ void PurchaseContent::RemoveAll()
 
 Ref<Clip> PurchaseContent::CashButton(double price)
 {
-    const Ref<Clip> button = Clip::Create("BuyBtnCash");
+    Ref<Clip> button = Clip::Create("BuyBtnCash");
     TextField& cost = button->Field("costTF");
     cost.SetText(NumberToText(std::max(price, 0.0)));
     FilterHelper::dropShadowFilter(cost);
@@ -46,7 +46,7 @@ Ref<Clip> PurchaseContent::CashButton(double price)
 
 Ref<Clip> PurchaseContent::GoldfishButton(std::uint32_t price)
 {
-    const Ref<Clip> button = Clip::Create("BuyBtnGoldfish");
+    Ref<Clip> button = Clip::Create("BuyBtnGoldfish");
     TextField& cost = button->Field("costTF");
     cost.SetFormat(Text(Strings::GOLDFISH_AMT_FORMAT).Format());
     cost.SetText(std::to_string(price));

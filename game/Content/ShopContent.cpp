@@ -93,7 +93,7 @@ void ShopContent::SetupGallery()
     Catalogue<ShopItem>& packs = ShopManager::Instance().ShopItems();
     std::sort(packs.begin(), packs.end(), [](const auto& a, const auto& b) { return a->ID() > b->ID(); });
     _gallery = New<ObjectGallery>(ROWS, COLUMNS, SPACING_X, SPACING_Y);
-    const bool isThreeRows = packs.size() > (ROWS - 1) * COLUMNS;
+    const bool isThreeRows = packs.size() > std::size_t{ROWS - 1} * COLUMNS;
     for (auto pack = packs.rbegin(); pack != packs.rend(); ++pack) {
         const Ref<Sprite> card = PackCard(**pack);
         if (isThreeRows)

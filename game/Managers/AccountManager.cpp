@@ -81,7 +81,7 @@ void AccountManager::ChangeStats(const Value& block)
 {
     AccountStats stats(Reply::FirstRowOf(block, "AccountStats"));
     Current();
-    _account->Stats(std::move(stats));
+    _account->Stats(stats);
     EventManager::StaticDispatchEvent(STATS_CHANGED);
 }
 
@@ -105,7 +105,7 @@ void AccountManager::AccountRename_Failed(const std::string& error)
 
 void AccountManager::SetAccountPet(const std::string& petId, Callback<> success, Callback<> failure)
 {
-    _callbacks.Store(std::move(success), FailureCallback(this, [failure] { failure(); }));
+    _callbacks.Store(std::move(success), FailureCallback(this, [failure = std::move(failure)] { failure(); }));
     Server().UrlRequestJSON(LinkNames::EQUIP_PET,
                             {{"id", Current().ID()}, {"petId", petId}, {"token", Current().Token()}},
                             {this, &AccountManager::AccountPet_Complete}, {this, &AccountManager::AccountPet_Failed});
@@ -161,7 +161,7 @@ void AccountManager::AccountStats_Complete(const Value& reply)
     const bool isRead = Guarded("AccountStats_Complete: ", [&] {
         AccountStats stats(Reply::FirstRowOf(reply, "AccountStats"));
         Current();
-        _account->Stats(std::move(stats));
+        _account->Stats(stats);
     });
     if (isRead)
         _callbacks.Succeed();
@@ -177,7 +177,7 @@ void AccountManager::ApplyAccount(const Value& reply)
     AccountStats stats(account);
     _account = New<BosswickAccount>(account.Text("id"), account.Text("name"), account.Date("last_login"),
                                     account.Text("token"), account.Unsigned("cat_idFK"), account.Unsigned("pet_idFK"),
-                                    isTutorialComplete, std::move(stats), std::move(jailObject));
+                                    isTutorialComplete, stats, jailObject);
     _callbacks.Succeed();
 }
 

@@ -60,7 +60,7 @@ Ref<Sprite> PortraitOfCat(std::uint32_t catId)
     const Ref<Bitmap> picture = CatsManager::Instance().GetImage(catId);
     if (!picture)
         throw Error("There is no picture of the cat " + std::to_string(catId) + ".");
-    const Ref<Sprite> portrait = New<Sprite>();
+    Ref<Sprite> portrait = New<Sprite>();
     portrait->AddChild(picture);
     return portrait;
 }
@@ -106,7 +106,7 @@ void BattleManager::Begin(std::string_view mode, const std::string& attackerId, 
     ++_setups;
     _attackerId = attackerId;
     RemoveAllSquadMembers();
-    _callbacks.Store({this, [ready] { ready(); }}, std::move(failure));
+    _callbacks.Store({this, [ready = std::move(ready)] { ready(); }}, std::move(failure));
 }
 
 template <class Call>
@@ -267,7 +267,7 @@ void BattleManager::NextWave()
 void BattleManager::AddFighters(const Value& rows, bool isDefender)
 {
     Catalogue<BattleMember>& squad = isDefender ? _defenderSquad : _attackerSquad;
-    const List all = rows.AsList();
+    const List& all = rows.AsList();
     for (std::size_t position = 0; position < all.size(); ++position) {
         const Row row(all[position]);
         const std::uint32_t level = row.Unsigned("level");
@@ -437,7 +437,7 @@ void BattleManager::BattleCopResults_Complete(const Value& reply)
         // board shows the statistics as the fight has left them.
         isJailed = jail.IsInJail() && jail.LeaveTime();
         if (isJailed)
-            AccountManager::Instance().Account()->Jail(std::move(jail));
+            AccountManager::Instance().Account()->Jail(jail);
         else if (Reply::Holds(reply, "AccountStats"))
             AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     });

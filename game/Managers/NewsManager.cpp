@@ -34,7 +34,7 @@ void NewsManager::AddNews(const Value& row)
 
 void NewsManager::ResetNews(const Value& rows)
 {
-    const List all = rows.AsList();
+    const List& all = rows.AsList();
     RemoveAllNews();
     for (const Value& row : all)
         AddNews(row);

@@ -80,7 +80,7 @@ std::uint32_t RaidsManager::TotalHighestWavePurrweed() const
 
 void RaidsManager::AddRaidAttempts(const Record& parameters, Callback<> done, Callback<> failure)
 {
-    _callbacks.Store({this, [done] { done(); }}, std::move(failure));
+    _callbacks.Store({this, [done = std::move(done)] { done(); }}, std::move(failure));
     Server().UrlRequestJSON(LinkNames::ADD_RAID_ATTEMPTS, parameters, {this, &RaidsManager::AddRaidAttempts_Complete},
                             {this, &RaidsManager::AddRaidAttempts_Failed});
 }

@@ -13,8 +13,7 @@ public:
     BosswickAccount(std::string id, std::string name, Platform::Date lastLogin, std::string token, std::uint32_t catID,
                     std::uint32_t petID, bool isTutorialComplete, AccountStats stats, std::optional<Jailobject> jail)
         : _id(std::move(id)), _name(std::move(name)), _lastLogin(lastLogin), _catID(catID), _petID(petID),
-          _token(std::move(token)), _isTutorialComplete(isTutorialComplete), _stats(std::move(stats)),
-          _jail(std::move(jail))
+          _token(std::move(token)), _isTutorialComplete(isTutorialComplete), _stats(stats), _jail(jail)
     {}
 
     /// The player's id at the social network, sent as `id`.
@@ -30,10 +29,10 @@ public:
     bool isTutorialComplete() const { return _isTutorialComplete; }
 
     const AccountStats& Stats() const { return _stats; }
-    void Stats(AccountStats stats) { _stats = std::move(stats); }
+    void Stats(AccountStats stats) { _stats = stats; }
     /// None once the player has left jail.
     const std::optional<Jailobject>& Jail() const { return _jail; }
-    void Jail(std::optional<Jailobject> jail) { _jail = std::move(jail); }
+    void Jail(std::optional<Jailobject> jail) { _jail = jail; }
 
 private:
     std::string _id;

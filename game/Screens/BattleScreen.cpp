@@ -42,7 +42,7 @@ void BattleScreen::Victory()
 
 Ref<AnimatedMC> BattleScreen::MakeCrew(const BattleMember& dead) const
 {
-    const Ref<AnimatedMC> crew = New<AnimatedMC>(dead.BattleMc()->Name());
+    Ref<AnimatedMC> crew = New<AnimatedMC>(dead.BattleMc()->Name());
     DisplayObject& clip = *crew->DisplayObj();
     clip.SetScaleX(-1);
     clip.SetX(clip.X() + clip.Width());

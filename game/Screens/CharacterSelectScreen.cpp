@@ -26,7 +26,7 @@ constexpr double WORD_MARGIN = 5;
 /// A text of the locale file in a field of its size, in device fonts and with the default drop shadow.
 Ref<TextField> Label(const TextAsset& text)
 {
-    const Ref<TextField> field = TextFieldHelper::CreateTextBox(text.Text(), text.Format());
+    Ref<TextField> field = TextFieldHelper::CreateTextBox(text.Text(), text.Format());
     SetLabel(*field, text);
     return field;
 }
@@ -58,7 +58,7 @@ CharacterSelectScreen::CharacterSelectScreen()
 
 Ref<Clip> CharacterSelectScreen::Poster(const Cat& cat) const
 {
-    const Ref<Clip> poster = Clip::Create("WantedPoster");
+    Ref<Clip> poster = Clip::Create("WantedPoster");
     const double width = poster->Width();
 
     // Dark on light paper, so without a shadow.

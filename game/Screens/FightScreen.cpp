@@ -84,7 +84,7 @@ bool HasAbilities(const BattleMember& fighter)
 /// An effect clip in a holder of its size, turned to face left on the defenders' side.
 Ref<Sprite> Effect(std::string_view name, bool isMirrored)
 {
-    const Ref<Sprite> holder = New<Sprite>();
+    Ref<Sprite> holder = New<Sprite>();
     const Ref<Clip> clip = holder->AddChild(Clip::Create(name));
     if (isMirrored) {
         clip->SetScaleX(-1);
@@ -150,7 +150,7 @@ void FightScreen::SetupDefenders()
 
 Ref<Clip> FightScreen::SetupSide(Catalogue<BattleMember>& squad, Fighters& active, bool isMirrored)
 {
-    const Ref<Clip> formation = AddChild(Clip::Create("BattleFormation"));
+    Ref<Clip> formation = AddChild(Clip::Create("BattleFormation"));
     formation->SetY(std::round((STAGE_HEIGHT - formation->Height()) / 2));
     if (isMirrored) {
         formation->SetScaleX(-1);
@@ -194,7 +194,7 @@ Ref<Clip> FightScreen::SetupSide(Catalogue<BattleMember>& squad, Fighters& activ
                                  body.Y() + body.Height() - pet->Height());
                 AddChild(*pet);
                 if (const Ref<BattlePet> record = fighter->PetObj())
-                    record->HealTime(now + record->HealCooldown() * 1000);
+                    record->HealTime(now + Millis{record->HealCooldown()} * 1000);
             }
             active.push_back(fighter);
         }
@@ -274,40 +274,42 @@ void FightScreen::PetHeal(const Ref<BattleMember>& owner)
     const Ref<AnimatedMC> pet = owner->PetMc();
     Play(pet, "Ability");
     const Ref<AnimatedMC> spell = Body(*owner).AddChild(New<AnimatedMC>("HealSpell"));
-    PlayOnce(spell, "Heal", "HealEnd",
-             {this, [this, owner, pet, spell] {
-                  Play(pet, "Idle");
-                  spell->destroy();
-                  spell->RemoveFromParent();
-                  const BattlePet& record = *owner->PetObj();
-                  TextAsset text = Text(Strings::DAMAGE_FORMAT);
-                  text.Format().color = 0x00FF00;
-                  const Ref<TextField> label =
-                      TextFieldHelper::CreateTextBox("+" + NumberToText(record.Heal()), text.Format());
-                  RiseOver(*owner, label, {this, [this, owner] {
-                                               BattlePet& healer = *owner->PetObj();
-                                               const double sum = owner->Health() + healer.Heal();
-                                               owner->Health(sum > owner->MaxHealth()
-                                                                 ? owner->MaxHealth()
-                                                                 : static_cast<std::uint32_t>(sum));
-                                               TweenHealthBar(*owner);
-                                               UpdateHeaderOf(*owner);
-                                               healer.HealTime(Now() + healer.HealCooldown() * 1000);
-                                               DoTurn();
-                                           }});
+    PlayOnce(spell, "Heal", "HealEnd", {this, [this, owner, pet, spell] {
+                                            Play(pet, "Idle");
+                                            spell->destroy();
+                                            spell->RemoveFromParent();
+                                            ShowHeal(owner);
+                                        }});
+}
+
+void FightScreen::ShowHeal(const Ref<BattleMember>& owner)
+{
+    const BattlePet& record = *owner->PetObj();
+    TextAsset text = Text(Strings::DAMAGE_FORMAT);
+    text.Format().color = 0x00FF00;
+    const Ref<TextField> label = TextFieldHelper::CreateTextBox("+" + NumberToText(record.Heal()), text.Format());
+    RiseOver(*owner, label,
+             {this, [this, owner] {
+                  BattlePet& healer = *owner->PetObj();
+                  const double sum = owner->Health() + healer.Heal();
+                  owner->Health(sum > owner->MaxHealth() ? owner->MaxHealth() : static_cast<std::uint32_t>(sum));
+                  TweenHealthBar(*owner);
+                  UpdateHeaderOf(*owner);
+                  healer.HealTime(Now() + Millis{healer.HealCooldown()} * 1000);
+                  DoTurn();
               }});
 }
 
 Ref<Sprite> FightScreen::RiseOver(const BattleMember& fighter, Ref<DisplayObject> label, Callback<> then)
 {
-    const Ref<Sprite> holder = AddChild(New<Sprite>());
+    Ref<Sprite> holder = AddChild(New<Sprite>());
     holder->AddChild(*label);
     holder->IgnorePointer();
     Shadowed(*holder);
     const AnimatedMC& body = Body(fighter);
     holder->SetPosition(std::round(body.X() + (body.Width() - holder->Width()) / 2),
                         std::round(body.Y() - holder->Height() / 2));
-    Tween::Of(*holder, 1).To(Property::Y, holder->Y() - RISE).OnComplete({this, [holder, then] {
+    Tween::Of(*holder, 1).To(Property::Y, holder->Y() - RISE).OnComplete({this, [holder, then = std::move(then)] {
                                                                               holder->RemoveFromParent();
                                                                               then();
                                                                           }});
@@ -647,7 +649,7 @@ Point FightScreen::MiddleOfOtherSide(const BattleMember& dealer) const
 
 Ref<Sprite> FightScreen::StatsArrow(std::string_view key) const
 {
-    const Ref<Sprite> label = New<Sprite>();
+    Ref<Sprite> label = New<Sprite>();
     const Ref<Clip> arrow = label->AddChild(Clip::Create("UpStatsArrow"));
     const TextAsset text = Text(key);
     const Ref<TextField> field = label->AddChild(TextFieldHelper::CreateTextBox(text.Text(), text.Format()));

@@ -68,7 +68,6 @@ protected:
     BattleUI& Header() { return *_battleUI; }
     AbilitesUI& Bar() { return *_abilitiesUI; }
     Fighters& ActiveAttackers() { return _activeAttackers; }
-    Fighters& ActiveDefenders() { return _activeDefenders; }
     static Platform::Date Now();
 
 private:
@@ -78,6 +77,8 @@ private:
     void SetupTurns();
     bool IsAttacker(const BattleMember& fighter) const;
     void PetHeal(const Ref<BattleMember>& owner);
+    /// The health that the pet gives back rises over its owner, and then goes to the owner's bar.
+    void ShowHeal(const Ref<BattleMember>& owner);
     void Arrived();
     void Blow();
     void Returned();

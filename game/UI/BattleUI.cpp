@@ -254,7 +254,7 @@ double BattleUI::ShowBanner(const BannerLook& banner, const TextAsset& text, Cal
             .Eased(Ease::ElasticOut);
     }
     SplitText* const owner = split.Get();
-    timeline.OnComplete({owner, [owner, field, callback] {
+    timeline.OnComplete({owner, [owner, field, callback = std::move(callback)] {
                              owner->Undo();
                              field->RemoveFromParent();
                              callback();

@@ -13,6 +13,7 @@ class BottomButtonsUI : public ButtonBar
 public:
     static constexpr std::string_view SHOP_BTN = "SHOP_BTN";
     static constexpr std::string_view EMPIRE_BTN = "EMPIRE_BTN";
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the game's own name for the button, double underscore and all
     static constexpr std::string_view FARM__BTN = "FARM__BTN";
     static constexpr std::string_view WORLD_BTN = "WORLD_BTN";
     static constexpr std::string_view RAIDS_BTN = "RAIDS_BTN";

@@ -15,7 +15,7 @@ constexpr std::string_view LABEL_GLOW = "996633";
 Ref<TextField> LabelUnder(const DisplayObject& button, std::string_view key)
 {
     const TextAsset text = Text(key);
-    const Ref<TextField> label = TextFieldHelper::CreateTextBox(text.Text(), text.Format());
+    Ref<TextField> label = TextFieldHelper::CreateTextBox(text.Text(), text.Format());
     label->SetAutoSize(AutoSize::Center);
     label->SetPosition(button.X() + button.Width() / 2 - label->Width() / 2,
                        button.Y() + button.Height() - label->Height() / 2);
@@ -64,7 +64,7 @@ double ButtonBar::LabelBottom(std::string_view name) const
 
 Ref<Clip> ButtonBar::AddMark(double scale)
 {
-    const Ref<Clip> mark = AddChild(Clip::Create("ExclamationPoint"));
+    Ref<Clip> mark = AddChild(Clip::Create("ExclamationPoint"));
     mark->SetScale(scale);
     mark->IgnorePointer();
     return mark;

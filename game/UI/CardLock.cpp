@@ -8,7 +8,7 @@ namespace BosswickCom {
 Ref<Clip> LockCard(Sprite& card, const TextAsset& label)
 {
     const Rect area = card.OwnBounds();
-    const Ref<Clip> lock = card.AddChild(Clip::Create("Lock"));
+    Ref<Clip> lock = card.AddChild(Clip::Create("Lock"));
     CenterIn(*lock, area);
 
     const Ref<TextField> text = card.AddChild(New<TextField>());

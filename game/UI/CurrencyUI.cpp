@@ -43,7 +43,7 @@ void CurrencyUI::RemoveAll()
 
 Ref<Clip> CurrencyUI::AddHolder(std::string_view className, const std::string& amount)
 {
-    const Ref<Clip> holder = AddChild(Clip::Create(className));
+    Ref<Clip> holder = AddChild(Clip::Create(className));
     TextField& field = holder->Field("tf");
     field.SetFormat(Text(Strings::CURRENCY_FORMAT).Format());
     field.SetText(amount);

@@ -88,7 +88,7 @@ LeftButtonsUI::LeftButtonsUI()
 
 Ref<Clip> LeftButtonsUI::MarkOn(const Clip& button)
 {
-    const Ref<Clip> mark = AddMark(1);
+    Ref<Clip> mark = AddMark(1);
     mark->SetPosition(button.X() + button.Width() - mark->Width() / 2, button.Y() + button.Height() - mark->Height());
     return mark;
 }

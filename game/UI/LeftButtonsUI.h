@@ -13,6 +13,7 @@ class LeftButtonsUI : public ButtonBar
 public:
     static constexpr std::string_view REWARDS_BTN = "REWARDS_BTN";
     static constexpr std::string_view CHECK_IN_BTN = "CHECK_IN_BTN";
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the game's own name for the button, double underscore and all
     static constexpr std::string_view STA_SHOP__BTN = "STA_SHOP__BTN";
     static constexpr std::string_view LOTTERY_BTN = "LOTTERY_BTN";
     static constexpr std::string_view NEWS_BTN = "NEWS_BTN";

@@ -22,7 +22,7 @@ bool TutorialManager::ShowStep(Step step, std::string_view speechKey, std::strin
     const auto& account = AccountManager::Instance().Account();
     if (!account || account->isTutorialComplete() || this->*step)
         return false;
-    CreateTutorialWindow(Text(speechKey), Text(buttonKey), {this, [this, step, then] {
+    CreateTutorialWindow(Text(speechKey), Text(buttonKey), {this, [this, step, then = std::move(then)] {
                                                                 this->*step = true;
                                                                 then();
                                                             }});
@@ -42,7 +42,7 @@ Ref<Sprite> TutorialManager::CreateTransparentBackground(const Rect& target)
     _overlayPicture->SetAlpha(OVERLAY_ALPHA);
     _overlayPicture->SetTakesPointer(false);
 
-    const auto overlay = New<Sprite>();
+    auto overlay = New<Sprite>();
     overlay->SetTakesPointer(false);
     overlay->AddChild(*_overlayPicture);
     const Ref<Clip> arrow = overlay->AddChild(Clip::Create("TutorialArrow"));

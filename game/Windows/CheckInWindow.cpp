@@ -64,7 +64,7 @@ void MarkDay(Sprite& cell)
 /// A `ButtonTextfield` stretched to that size, whose label keeps its own proportions and stays in the middle.
 Ref<Clip> ClaimButton(double width, double height)
 {
-    const Ref<Clip> button = CardParts::TextButton(Text(Strings::CLAIM_TEXT), width, height);
+    Ref<Clip> button = CardParts::TextButton(Text(Strings::CLAIM_TEXT), width, height);
     const double scaleX = button->ScaleX();
     const double scaleY = button->ScaleY();
     TextField& label = button->Field("tf");
@@ -143,7 +143,7 @@ void CheckInWindow::SetupRewards()
 
 Ref<Sprite> CheckInWindow::RewardCell(const CheckInReward& reward)
 {
-    const Ref<Sprite> cell = New<Sprite>();
+    Ref<Sprite> cell = New<Sprite>();
     const TextAsset daysText = Text(Strings::DAYS_TEXT);
     const Ref<TextField> days =
         cell->AddChild(CardParts::Label(NumberToText(reward.Days()) + " " + daysText.Text(), daysText.Format()));

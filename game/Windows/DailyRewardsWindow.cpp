@@ -126,7 +126,7 @@ Ref<Sprite> DailyRewardsWindow::RewardRow(const DailyReward& reward)
 
 Ref<Sprite> DailyRewardsWindow::PayBox(std::string_view icon, std::uint32_t amount)
 {
-    const auto box = New<Sprite>();
+    auto box = New<Sprite>();
     const Ref<Clip> background = box->AddChild(Clip::Create("ItemBackground"));
     background->SetSize(BOX_WIDTH, BOX_HEIGHT);
 
@@ -146,7 +146,7 @@ Ref<Sprite> DailyRewardsWindow::PayBox(std::string_view icon, std::uint32_t amou
 
 void DailyRewardsWindow::SetupPageIndexer()
 {
-    if (_gallery->Length() <= ROWS * COLUMNS)
+    if (_gallery->Length() <= std::size_t{ROWS} * COLUMNS)
         return;
     _pager = _panel->AddChild(New<Pager>(*_gallery));
     _pager->PlaceUnder(*_gallery, PAGER_GAP);

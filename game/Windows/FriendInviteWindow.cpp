@@ -89,7 +89,7 @@ void FriendInviteWindow::SetupGallery(std::uint32_t startPage)
 
 Ref<Sprite> FriendInviteWindow::FriendEntry(const FBUser& person)
 {
-    const auto entry = New<Sprite>();
+    auto entry = New<Sprite>();
     entry->AddChild(Clip::Create("WindowItemHolder"))->SetSize(ENTRY.x, ENTRY.y);
     // A friend whose picture never came has none, and the name takes the whole entry.
     Rect picture{INSET, INSET, 0, 0};

@@ -137,7 +137,7 @@ void SelectSquadMembersWindow::SetupGallery()
     _panel->AddChild(*_gallery);
     _gallery->SetY(board.y + TITLE_ROOM);
     CenterX(*_gallery, board.x, board.width);
-    if (_gallery->Length() > ROWS * COLUMNS) {
+    if (_gallery->Length() > std::size_t{ROWS} * COLUMNS) {
         _pager = _panel->AddChild(New<Pager>(*_gallery));
         _pager->PlaceUnder(*_gallery, PAGER_GAP);
     }
@@ -169,7 +169,7 @@ Ref<Sprite> SelectSquadMembersWindow::FriendCard(const SquadMember& member)
 /// figures beside it. A cat without a picture leaves the backdrop empty.
 Ref<Sprite> SelectSquadMembersWindow::Details(const SquadMember& member, double top)
 {
-    const auto details = New<Sprite>();
+    auto details = New<Sprite>();
     details->IgnorePointer();
     const Ref<Clip> backdrop = details->AddChild(Clip::Create("ItemBackground"));
     backdrop->SetSize(PICTURE_SIZE, PICTURE_SIZE);

@@ -132,7 +132,7 @@ void SendItemsWindow::ResetFriendsGallery()
 
 Ref<Sprite> SendItemsWindow::FriendCard(const MailableFriend& friendRow)
 {
-    const auto card = New<Sprite>();
+    auto card = New<Sprite>();
     const Ref<Clip> frame = card->AddChild(Clip::Create("SquareFrame"));
     frame->SetSize(CARD_WIDTH, CARD_HEIGHT);
     TextField& name = frame->Child("nameFrame").Field("nameTF");
@@ -169,7 +169,7 @@ void SendItemsWindow::SetupItemsGallery()
 
 Ref<Sprite> SendItemsWindow::ItemRow(const MailableItem& item, double width)
 {
-    const auto row = New<Sprite>();
+    auto row = New<Sprite>();
     const Ref<Clip> holder = row->AddChild(Clip::Create("RewardsItemHolder"));
     holder->SetSize(width, ROW_HEIGHT);
     TextField& name = holder->Child("nameHolder").Field("tf");

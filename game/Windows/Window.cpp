@@ -14,7 +14,7 @@ void Window::Remove()
 
 Ref<Clip> Window::AddPanel(std::string_view className)
 {
-    const Ref<Clip> panel = Clip::Create(className);
+    Ref<Clip> panel = Clip::Create(className);
     AddChildAt(*panel, 0);
     return panel;
 }

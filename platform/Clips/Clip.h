@@ -21,8 +21,6 @@ public:
     std::string ClassName() const override { return _definition->className; }
 
     bool IsAnimated() const { return !_definition->frames.empty(); }
-    /// Frames count from 1.
-    int CurrentFrame() const { return _frame; }
     int FrameCount() const { return std::max(static_cast<int>(_definition->frames.size()), 1); }
     const std::vector<FrameLabel>& Labels() const { return _definition->labels; }
     /// The label on the very frame that shows; empty when it has none.

@@ -52,7 +52,8 @@ public:
     {
         if (!*this)
             Detail::RaiseNone();
-        return *_object;
+        // A live reference always has its object, which the analyser cannot see.
+        return *_object; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     }
 
     explicit operator bool() const { return _life && _life->object && _life->owners > 0; }

@@ -28,7 +28,6 @@ public:
     void Reset();
     bool IsRunning() const { return _turn.has_value(); }
 
-    Millis Delay() const { return _delay; }
     /// A running timer counts the new delay from now.
     void SetDelay(Millis delay);
     void SetRepeatCount(int repeatCount) { _repeatCount = repeatCount; }

@@ -46,6 +46,7 @@ public:
 
     constexpr Date operator+(Millis span) const { return Date(_time + span); }
     constexpr Millis operator-(Date earlier) const { return _time - earlier._time; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 that a defaulted comparison holds inside
     auto operator<=>(const Date&) const = default;
 
 private:

@@ -14,7 +14,6 @@ public:
     void SetBuffer(Ref<PixelBuffer> buffer);
 
     /// Whether downloaded or written pixels blend when they are enlarged.
-    bool IsSmooth() const { return _isSmooth; }
     void SetSmooth(bool isSmooth);
 
 protected:

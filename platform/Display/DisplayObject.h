@@ -101,7 +101,6 @@ public:
     /// Keeps the whole object as one picture: good for many parts that move or fade together and seldom change.
     void SetCached(bool isCached);
 
-    Snapping GetSnapping() const { return _snapping; }
     void SetSnapping(Snapping snapping);
 
     /// When false, the pointer reaches what is behind the object. Child sprites and texts decide for themselves.

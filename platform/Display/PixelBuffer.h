@@ -17,7 +17,6 @@ public:
 
     int Width() const { return _size.width; }
     int Height() const { return _size.height; }
-    bool IsTransparent() const { return _isTransparent; }
     Rect Bounds() const { return PixelRect::Of(_size).ToRect(); }
 
     Ref<PixelBuffer> Clone() const;

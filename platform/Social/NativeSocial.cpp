@@ -49,7 +49,7 @@ std::string NetworkAddress(std::string_view path)
     return Configuration::Current().socialAddress + std::string(path);
 }
 
-void Fetch(const HttpRequest& request, Answer answer)
+void Fetch(const HttpRequest& request, const Answer& answer)
 {
     HttpLoader::Start({
         .request = request,
@@ -82,7 +82,7 @@ void NativeSocial::Init(const std::string& appId, Answer answer)
         return;
     }
     Api("/me", {{"fields", "id"}, {"access_token", kept->accessToken}},
-        {this, [this, kept = *kept, answer](const Value& me, const Value& failure) {
+        {this, [this, kept = *kept, answer = std::move(answer)](const Value& me, const Value& failure) {
              if (FieldOf(me, "id").ToText() != kept.userId) {
                  answer(Value(), failure);
                  return;
@@ -148,7 +148,7 @@ void NativeSocial::Logout(Answer answer)
         return;
     }
     Fetch(Url::Request(NetworkAddress("/social/signout"), {{"access_token", signIn->accessToken}}, "POST"),
-          Answer::Unowned([answer] { answer(Value(), Value()); }));
+          Answer::Unowned([answer = std::move(answer)] { answer(Value(), Value()); }));
 }
 
 void NativeSocial::Api(const std::string& path, Record parameters, Answer answer)
@@ -157,7 +157,7 @@ void NativeSocial::Api(const std::string& path, Record parameters, Answer answer
         parameters.Set("access_token", _signIn->accessToken);
     const std::string address = NetworkAddress("/graph" + std::string(path.starts_with('/') ? "" : "/") + path);
     Fetch(Url::Request(Url::Encode(address), parameters),
-          Answer::Unowned([answer](const Value& reply, const Value& failure) {
+          Answer::Unowned([answer = std::move(answer)](const Value& reply, const Value& failure) {
               if (FieldOf(reply, "data").GetKind() == Value::Kind::List)
                   answer(reply["data"], Value());
               else

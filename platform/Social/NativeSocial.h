@@ -54,6 +54,6 @@ private:
 std::string NetworkAddress(std::string_view path);
 
 /// Asks the network, and answers with the reply's JSON or with a failure in the network's words.
-void Fetch(const HttpRequest& request, Answer answer);
+void Fetch(const HttpRequest& request, const Answer& answer);
 
 } // namespace Platform::Social

@@ -1,6 +1,8 @@
 #include "standin/Social/Handlers.h"
 #include "standin/Social/People.h"
 
+#include <utility>
+
 namespace StandIn::Social::Handlers {
 namespace {
 
@@ -20,8 +22,8 @@ Json List(const Visit& visit, const std::vector<const Row*>& people)
     const std::int64_t limit = visit.query.Has("limit") ? visit.query.Number("limit", 0, INT64_MAX) : INT64_MAX;
     const std::set<std::string> fields = Fields(visit.query);
     Json data = Json::array();
-    for (const Row* person : people | std::views::take(limit))
-        data.push_back(People::Shown(*person, fields, visit.address));
+    for (std::size_t i = 0; i < people.size() && std::cmp_less(i, limit); ++i)
+        data.push_back(People::Shown(*people[i], fields, visit.address));
     return {{"data", data}};
 }
 

@@ -82,7 +82,7 @@ TEST_F(BattleHeaderTest, PanelsShowBothFightersAndTheBarFollowsABlow)
     const Sprite& frame = Panel("DefenderUIHolder").Child("imageHolder");
     ASSERT_EQ(frame.ChildCount(), 2U);
     EXPECT_EQ(&frame.ChildAt(1), BattleManager::Instance().Defender()->SpriteImage().Get());
-    EXPECT_EQ(frame.ChildAt(1).BoundsIn(frame), Rect(10, 10, 80, 80));
+    EXPECT_EQ(frame.ChildAt(1).BoundsIn(frame), (Rect{10, 10, 80, 80}));
     Shot("battle-header");
 
     BattleManager::Instance().Defender()->Health(0);
@@ -141,10 +141,14 @@ TEST_F(BattleHeaderTest, EachBannerCallsBackOnceWhenItsLastLetterHasLandedAndItH
         double size;
     };
     const std::vector<Case> cases{
-        {"fight", [](BattleUI& ui, Callback<> then) { ui.ShowCatFightTF(then); }, "Cat fight!", 2000 + 8 * 50, 16},
-        {"wave", [](BattleUI& ui, Callback<> then) { ui.ShowWaveTF("12", then); }, "Wave 12", 2000 + 5 * 50, 16},
-        {"victory", [](BattleUI& ui, Callback<> then) { ui.ShowVictoryTF(then); }, "Victory!", 2500 + 7 * 50, 54},
-        {"defeat", [](BattleUI& ui, Callback<> then) { ui.ShowDefeatTF(then); }, "Defeat", 2000 + 5 * 50, 54},
+        {"fight", [](BattleUI& ui, Callback<> then) { ui.ShowCatFightTF(std::move(then)); }, "Cat fight!",
+         2000 + 8 * 50, 16},
+        {"wave", [](BattleUI& ui, Callback<> then) { ui.ShowWaveTF("12", std::move(then)); }, "Wave 12", 2000 + 5 * 50,
+         16},
+        {"victory", [](BattleUI& ui, Callback<> then) { ui.ShowVictoryTF(std::move(then)); }, "Victory!", 2500 + 7 * 50,
+         54},
+        {"defeat", [](BattleUI& ui, Callback<> then) { ui.ShowDefeatTF(std::move(then)); }, "Defeat", 2000 + 5 * 50,
+         54},
     };
     StartPlayerFight();
     Build();
@@ -268,7 +272,7 @@ TEST_F(BattleHeaderOnTheStandInTest, TheRealTextsStayInsideTheHeaderAndTheBarIns
     header = TheStage().AddChild(New<BattleUI>(battle.Attacker(), battle.Defender()));
     bar = TheStage().AddChild(New<AbilitesUI>(nullptr));
     bar->SetPosition((960 - bar->Width()) / 2, 640 - 90 + (90 - bar->Height()) / 2);
-    EXPECT_EQ(header->Bounds(), Rect(0, 0, 960, 120));
+    EXPECT_EQ(header->Bounds(), (Rect{0, 0, 960, 120}));
     EXPECT_LE(bar->Bounds().width, 960);
     EXPECT_LE(bar->Bounds().height, 90);
 

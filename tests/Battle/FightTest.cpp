@@ -380,17 +380,19 @@ TEST_F(FightTest, SeededFightsAllReachTheirResults)
     const auto fighter = [&](const std::string& id) {
         return Row(id, draw(10, 100), draw(40, 300), draw(10, 40), draw(1, 10), draw(0, 1) * 3);
     };
+    // One to `most` fighters: the first with that id, the others numbered on from `base`.
+    const auto side = [&](int most, const std::string& first, std::size_t base) {
+        std::vector<Record> rows(static_cast<std::size_t>(draw(1, most)));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i] = fighter(i == 0 ? first : std::to_string(base + i));
+        return rows;
+    };
     for (int fight = 0; fight < fights; ++fight) {
         const int mode = fight % 3;
-        std::vector<Record> squad;
-        for (int member = 0; member < draw(1, 5); ++member)
-            squad.push_back(fighter(member == 0 ? "100001" : std::to_string(300 + member)));
+        const std::vector<Record> squad = side(5, "100001", 300);
         std::string script;
         if (mode == 0) {
-            std::vector<Record> opponents;
-            for (int member = 0; member < draw(1, 5); ++member)
-                opponents.push_back(fighter(member == 0 ? "200002" : std::to_string(400 + member)));
-            StartFight(squad, opponents);
+            StartFight(squad, side(5, "200002", 400));
             Show<BattleScreen>();
             script = "BattleComplete.php";
         } else if (mode == 1) {
@@ -401,10 +403,7 @@ TEST_F(FightTest, SeededFightsAllReachTheirResults)
             Show<RaidBattleScreen>();
             script = "RaidComplete.php";
         } else {
-            std::vector<Record> bosses;
-            for (int boss = 0; boss < draw(1, 3); ++boss)
-                bosses.push_back(fighter(std::to_string(50 + boss)));
-            StartGauntlet(squad.front(), bosses);
+            StartGauntlet(squad.front(), side(3, "50", 50));
             Show<BattleScreen>();
             script = "GauntletComplete.php";
         }

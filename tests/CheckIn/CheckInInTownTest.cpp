@@ -18,7 +18,8 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr Millis DAY = 24 * 60 * 60'000;
+constexpr Millis MINUTE = 60'000;
+constexpr Millis DAY = MINUTE * 60 * 24;
 
 struct CheckInInTownTest : TownFixture
 {
@@ -150,7 +151,7 @@ TEST_F(CheckInInTownTest, TheRankRewardIsDueOnlyOnceTheServersTimeIsPastItsDate)
     Host().Wait(0);
     CheckInToday();
     // The account's dates are whole seconds.
-    const Date due(RankRewardsDate().Time() - 29 * 60'000);
+    const Date due(RankRewardsDate().Time() - 29 * MINUTE);
     ChangeStats({{"rank_rewards_time", MySqlDateHelper::ConvertDateToMySQLTimestamp(due)}});
     Host().Wait(due.Time() - ServerTimeManager::Instance().CurrDate().Time());
     ASSERT_EQ(ServerTimeManager::Instance().CurrDate(), due);
@@ -166,7 +167,7 @@ TEST_F(CheckInInTownTest, ARankClaimStillOutWhenTheTownGoesStillPays)
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
     CheckInToday();
-    AdvanceStandIn(31 * 60'000);
+    AdvanceStandIn(31 * MINUTE);
     StartAgain();
     ShowMain();
     // The harvest that fell due meanwhile is paid first, so that its reply cannot cross the claim's.
@@ -188,7 +189,7 @@ TEST_F(CheckInInTownTest, NineDigitsFitBothWindowsInTheGamesOwnTexts)
 {
     AccountManager::Instance().SetTutorialComplete();
     Host().Wait(0);
-    AdvanceStandIn(31 * 60'000);
+    AdvanceStandIn(31 * MINUTE);
     StartAgain();
     RankRewardsManager::Instance().AddReward(Record{{"id", 9},
                                                     {"name_id", "StrayText"},

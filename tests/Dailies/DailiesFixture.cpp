@@ -91,6 +91,7 @@ std::vector<std::string> DailiesFixture::ShownIds()
         rows.emplace_back(item->DisObject().Y(), item->ID());
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const auto& [y, id] : rows)
         ids.push_back(id);
     return ids;

@@ -18,7 +18,6 @@ namespace {
 using namespace TidbitEngine;
 using namespace Tests;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 const std::vector<std::string> PLAYER_FIELDS{std::string(FBFields::ID), std::string(FBFields::FIRST_NAME),
                                              std::string(FBFields::LAST_NAME), std::string(FBFields::LOCALE),

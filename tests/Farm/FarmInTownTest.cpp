@@ -12,7 +12,6 @@ namespace {
 
 using namespace BosswickCom;
 using namespace Tests;
-using testing::ElementsAre;
 
 /// A new player's town on the stand-in, with every note of the tutorial seen but the farm's.
 struct FarmInTownTest : TownFixture, FarmView
@@ -76,8 +75,9 @@ TEST_F(FarmInTownTest, ANewPlayerBuysAllRushesTheCooldownForGoldfishBuysOneMoreA
     EXPECT_EQ(Sounds(), "ButtonClick ButtonClick ConfirmBtnClicked ButtonClick");
 
     // The cooldown waited out, on both clocks: the tick after zero tells the server, whose reply frees the card.
-    AdvanceStandIn(10 * 60'000);
-    ASSERT_TRUE(Host().WaitUntil([&] { return Overlay(1) == nullptr; }, 10 * 60'000));
+    constexpr Platform::Millis COOLDOWN = 600'000;
+    AdvanceStandIn(COOLDOWN);
+    ASSERT_TRUE(Host().WaitUntil([&] { return Overlay(1) == nullptr; }, COOLDOWN));
     EXPECT_TRUE(Asked("UpdateFarmToolsCooldowns.php"));
     EXPECT_TRUE(Shows("\"Owned: 3\""));
     EXPECT_TRUE(TakeStandInLog().empty());

@@ -12,7 +12,7 @@ using namespace TidbitEngine;
 std::string FarmView::ToolButton(std::string_view button, int tool)
 {
     for (int nth = 1;; ++nth) {
-        const std::string target = "SpriteAsButton#" + std::to_string(nth);
+        std::string target = "SpriteAsButton#" + std::to_string(nth);
         const auto* found = dynamic_cast<SpriteAsButton*>(Platform::StageView().Find(target));
         if (!found)
             throw Error("No " + std::string(button) + " for tool " + std::to_string(tool));

@@ -76,7 +76,7 @@ struct BattleTest : CannedGameTest
 
     Ref<Cop> StartCopFight(std::string_view copRow = COP_ROW)
     {
-        const Ref<Cop> cop = New<Cop>(Row(Json::Parse(R"({"id": 4, "name_id": "CopNameText"})")), nullptr);
+        Ref<Cop> cop = New<Cop>(Row(Json::Parse(R"({"id": 4, "name_id": "CopNameText"})")), nullptr);
         Battle().GetCopBattleData("100001", cop, 250, Note("ready"), Note("failed"));
         Answer("SelectCopBattleData.php", R"({"UserBattleData": [)" + FighterRow("100001", "Tom") +
                                               R"(], "CopBattleData": [)" + std::string(copRow) + "]}");

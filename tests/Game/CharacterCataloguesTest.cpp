@@ -15,7 +15,6 @@ namespace {
 using namespace BosswickCom;
 using namespace Tests;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 std::string PetRow(std::string_view id, std::string_view extra = "")
 {

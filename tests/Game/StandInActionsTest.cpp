@@ -32,7 +32,7 @@ struct StandInActionsTest : StandInGameTest
     static BosswickAccount& Account() { return *AccountManager::Instance().Account(); }
     static const AccountStats& Stats() { return Account().Stats(); }
     static Record Caller() { return {{"id", Account().ID()}, {"token", Account().Token()}}; }
-    static Record Caller(Record more)
+    static Record Caller(const Record& more)
     {
         Record all = Caller();
         for (const auto& [key, value] : more)

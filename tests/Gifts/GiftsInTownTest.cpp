@@ -19,7 +19,6 @@ using namespace BosswickCom;
 using namespace Tests;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr std::string_view INSERT_MAIL = "/php/PurrweedBosswick/InsertMail.php";

@@ -116,7 +116,7 @@ struct SendItemsWindowTest : CannedGameTest, GiftsView
     /// The parameters of the open gift, which the test then answers with these friends on offer.
     Record AnswerSend(const std::vector<Record>& friendsLeft)
     {
-        const Record sent = Sent("InsertMail.php");
+        Record sent = Sent("InsertMail.php");
         Answer("InsertMail.php",
                Json::Write(Record{{"MailableFriends", List(friendsLeft.begin(), friendsLeft.end())}}));
         return sent;

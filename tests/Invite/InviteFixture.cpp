@@ -74,7 +74,7 @@ std::string InviteFixture::FriendName(int n)
 
 Ref<FriendInviteWindow> InviteFixture::OpenInvite()
 {
-    const auto window = New<FriendInviteWindow>();
+    auto window = New<FriendInviteWindow>();
     WindowManager::Instance().CreateWindow(*window);
     Host().Wait(500);
     return window;

@@ -44,7 +44,7 @@ struct InviteOnMobileTest : StandInGameTest
 
     Ref<FriendInviteWindow> OpenInvite()
     {
-        const auto window = New<FriendInviteWindow>();
+        auto window = New<FriendInviteWindow>();
         WindowManager::Instance().CreateWindow(*window);
         Host().Wait(500);
         return window;

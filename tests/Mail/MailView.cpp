@@ -58,6 +58,7 @@ std::vector<std::string> Rows()
             rows.emplace_back(item->DisObject().Y(), item->ID());
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> senders;
+    senders.reserve(rows.size());
     for (const auto& row : rows)
         senders.push_back(row.second);
     return senders;

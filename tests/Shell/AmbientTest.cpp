@@ -9,6 +9,8 @@ namespace {
 using namespace BosswickCom;
 using namespace Tests;
 
+constexpr Platform::Millis TEN_MINUTES = 600'000;
+
 /// One picture's way across the stage, as the view showed it.
 struct Trip
 {
@@ -64,7 +66,7 @@ struct AmbientTest : RunTest
 TEST_F(AmbientTest, BirdsCrossTheSkyNowAndThenFromEitherSide)
 {
     const auto birds = TheStage().AddChild(New<BirdUI>());
-    Watch(*birds, 10 * 60'000);
+    Watch(*birds, TEN_MINUTES);
     ASSERT_GT(trips.size(), 90U);
     EXPECT_GE(trips[0].setOff, 500);
     EXPECT_LE(trips[0].setOff, 1000);
@@ -109,7 +111,7 @@ TEST_F(AmbientTest, BirdsCrossTheSkyNowAndThenFromEitherSide)
 TEST_F(AmbientTest, VehiclesDriveRightInTheUpperLaneAndLeftInTheLower)
 {
     const auto cars = TheStage().AddChild(New<CarsUI>());
-    Watch(*cars, 10 * 60'000);
+    Watch(*cars, TEN_MINUTES);
     ASSERT_GT(trips.size(), 90U);
     EXPECT_GE(trips[0].setOff, 500);
     EXPECT_LE(trips[0].setOff, 1000);
@@ -169,7 +171,7 @@ TEST_F(AmbientTest, RemoveAllStopsAViewForGood)
 {
     const auto birds = TheStage().AddChild(New<BirdUI>());
     const auto cars = TheStage().AddChild(New<CarsUI>());
-    Host().WaitUntil([&] { return birds->ChildCount() == 2 && cars->ChildCount() >= 2; }, 10 * 60'000);
+    Host().WaitUntil([&] { return birds->ChildCount() == 2 && cars->ChildCount() >= 2; }, TEN_MINUTES);
     ASSERT_EQ(birds->ChildCount(), 2U);
     const std::vector<Weak<DisplayObject>> flying{&birds->ChildAt(0), &birds->ChildAt(1)};
     const double x = flying[0]->X();

@@ -16,7 +16,6 @@ namespace {
 
 using namespace BosswickCom;
 using namespace Tests;
-using testing::ElementsAre;
 
 /// A panel that tells when it is torn down.
 struct SamplePanel : Sprite, IRemovable

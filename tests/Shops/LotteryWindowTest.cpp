@@ -18,7 +18,7 @@ struct LotteryWindowTest : ShopsFixture
 {
     Ref<LotteryWindow> OpenLottery()
     {
-        const auto window = New<LotteryWindow>();
+        auto window = New<LotteryWindow>();
         WindowManager::Instance().CreateWindow(*window);
         Host().Wait(500);
         return window;

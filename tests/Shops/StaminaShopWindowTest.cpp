@@ -11,14 +11,12 @@ namespace {
 
 using namespace BosswickCom;
 using namespace Tests;
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct StaminaShopWindowTest : ShopsFixture
 {
     Ref<StaminaShopWindow> OpenShop()
     {
-        const auto shop = New<StaminaShopWindow>();
+        auto shop = New<StaminaShopWindow>();
         WindowManager::Instance().CreateWindow(*shop);
         Host().Wait(500);
         return shop;

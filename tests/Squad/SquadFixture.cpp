@@ -74,7 +74,7 @@ void SquadFixture::Offer(const Platform::List& rows)
 
 Ref<SelectSquadMembersWindow> SquadFixture::Open(std::string_view slotId, std::uint32_t price)
 {
-    const auto window = New<SelectSquadMembersWindow>(std::string(slotId), price);
+    auto window = New<SelectSquadMembersWindow>(std::string(slotId), price);
     WindowManager::Instance().CreateWindow(*window);
     Host().Wait(500);
     return window;

@@ -7,10 +7,6 @@
 namespace Tests {
 namespace {
 
-using testing::Contains;
-using testing::ElementsAre;
-using testing::Not;
-
 class SocialTest : public StandInTest
 {
 protected:

@@ -1,5 +1,7 @@
 #include "tests/Support/StandInTest.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 namespace Tests {
@@ -81,10 +83,10 @@ protected:
 
         const Platform::HttpReply reply = Send(script, parameters);
         EXPECT_EQ(reply.status, 200) << reply.body;
-        const Json json = Json::parse(reply.body);
+        Json json = Json::parse(reply.body);
         EXPECT_EQ(KeysOf(json), Words(lists));
         for (const auto& [list, rows] : json.items()) {
-            const std::string own = script + "." + list;
+            const std::string own = fmt::format("{}.{}", script, list);
             for (const Json& row : rows)
                 EXPECT_EQ(KeysOf(row), Words(FIELDS.at(FIELDS.contains(own) ? own : list))) << list;
         }

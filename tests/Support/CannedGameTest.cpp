@@ -135,9 +135,11 @@ void CannedGameTest::LoadTexts(const std::vector<std::pair<std::string, std::str
 {
     std::string file = "<root><fonts><externalfont><fontname>Comic Neue</fontname></externalfont></fonts><locale>";
     for (const auto& [key, text] : texts)
-        file += "<textasset id=\"" + key + "\"><content>" + text +
-                "</content><size>16</size><color>FFFFFF</color>"
-                "</textasset>";
+        file.append("<textasset id=\"")
+            .append(key)
+            .append("\"><content>")
+            .append(text)
+            .append("</content><size>16</size><color>FFFFFF</color></textasset>");
     file += "</locale></root>";
     TidbitEngine::LocaleManager::Instance().LoadLocaleXML(std::string(SERVER) + "/texts.xml", nullptr);
     Answer("/texts.xml", file);

@@ -41,9 +41,7 @@ void WriteSheets(const Flags& flags)
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int DrawSheets(int argc, char** argv)
 {
     Flags flags;
     CLI::App app("Draws a contact sheet of each family of clips, and a film strip of each animation.", "sheets");
@@ -57,13 +55,20 @@ int main(int argc, char** argv)
     app.add_option("--steps", flags.steps, "Frames shown of each move")->check(CLI::Range(2, 100));
     CLI11_PARSE(app, argc, argv);
 
+    const Sheets::AssetFolders folders(flags.folders);
+    Hosts::HeadlessHost host({folders.Assets()});
+    WriteSheets(flags);
+    for (const std::string& line : host.Device().log)
+        std::cerr << line << '\n';
+    return host.Device().log.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
     try {
-        const Sheets::AssetFolders folders(flags.folders);
-        Hosts::HeadlessHost host({folders.Assets()});
-        WriteSheets(flags);
-        for (const std::string& line : host.Device().log)
-            std::cerr << line << '\n';
-        return host.Device().log.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        return DrawSheets(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "sheets: " << error.what() << '\n';
         return EXIT_FAILURE;
