@@ -10,4 +10,9 @@ AnimatedMC::AnimatedMC(const Class& assetClass, bool centers) : Base2DObject(ass
     }
 }
 
+void AnimatedMC::ActivateSpriteSheet(const Bitmap& sheet, double tileWidth, double tileHeight)
+{
+    _spriteSheet = AddChild(New<SpriteSheetController>(sheet, tileWidth, tileHeight));
+}
+
 } // namespace TidbitEngine

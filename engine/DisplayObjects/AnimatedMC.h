@@ -18,9 +18,12 @@ public:
     const Ref<Platform::Clip>& Clip() const { return _clip; }
     const Ref<MovieClipController>& Animation() const { return _animation; }
 
+    void ActivateSpriteSheet(const Bitmap& sheet, double tileWidth = 16, double tileHeight = 16);
+
 private:
     Ref<Platform::Clip> _clip;
     Ref<MovieClipController> _animation;
+    Ref<SpriteSheetController> _spriteSheet;
 };
 
 } // namespace TidbitEngine

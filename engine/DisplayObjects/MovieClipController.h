@@ -18,11 +18,14 @@ public:
     void playOnce(std::string_view startLabel, std::string_view endLabel, Callback<> callback = nullptr);
 
     // These two take no part in playing.
+    void endOfAnimCallback(Callback<> callback) { _endOfAnimCallback = std::move(callback); }
+    bool isPlaying() const { return false; }
 
 private:
     bool PlayFrom(std::string_view label);
 
     Ref<Clip> _clip;
+    Callback<> _endOfAnimCallback;
 };
 
 } // namespace TidbitEngine

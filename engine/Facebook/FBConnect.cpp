@@ -55,6 +55,11 @@ void FBConnect::LogOutOfNetwork(Social::Answer answer)
         Social::NativeSocial::Current().Logout(std::move(answer));
 }
 
+bool FBConnect::HoldsToken() const
+{
+    return IsInPage() || Social::NativeSocial::Current().CurrentSignIn().has_value();
+}
+
 void FBConnect::ForgetKeptSignIn()
 {
     // The page signs in afresh at each start of the game.

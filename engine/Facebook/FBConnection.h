@@ -15,6 +15,7 @@ public:
     void init();
     void Login();
     void LogOut();
+    bool isConnected() const { return HoldsToken(); }
     const std::string& applicationID() const { return _applicationID; }
 
 protected:
@@ -30,6 +31,7 @@ protected:
     virtual void ReadPermissions(Social::Answer answer) = 0;
     virtual void LogInToNetwork(Social::Answer answer) = 0;
     virtual void LogOutOfNetwork(Social::Answer answer) = 0;
+    virtual bool HoldsToken() const = 0;
     /// So that the next attempt asks for the permissions again, in place of meeting the same refusal for good.
     virtual void ForgetKeptSignIn() = 0;
 

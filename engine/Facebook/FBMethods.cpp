@@ -59,6 +59,19 @@ void FBMethods::InviteFriends(const std::vector<std::string>& ids, const std::st
     }
 }
 
+void FBMethods::InviteFriendsDialogWindow(const std::string& title, const std::string& message,
+                                          RecipientsCallback success, DialogFailureCallback failure)
+{
+    Dialogs().Hold(FBDialogs::ForRecipients(std::move(success)), std::move(failure));
+    if (IsInPage()) {
+        Quietly([&] {
+            Dialogs().OpenInPage("apprequests", IFRAME,
+                                 {{"title", title}, {"message", message}, {"filters", List{"app_non_users"}}},
+                                 FBDialogs::Yield::Recipients);
+        });
+    }
+}
+
 void FBMethods::SendNotification(const std::string& userId, const std::string& templateText, const std::string& link,
                                  const std::string& reference, Callback<> success, DialogFailureCallback failure)
 {

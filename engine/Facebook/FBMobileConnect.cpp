@@ -41,6 +41,11 @@ void FBMobileConnect::LogOutOfNetwork(Social::Answer answer)
     Social::NativeSocial::Current().Logout(std::move(answer));
 }
 
+bool FBMobileConnect::HoldsToken() const
+{
+    return Social::NativeSocial::Current().CurrentSignIn().has_value();
+}
+
 void FBMobileConnect::ForgetKeptSignIn()
 {
     Social::NativeSocial::Current().Logout(nullptr);

@@ -17,6 +17,7 @@ private:
     void ReadPermissions(Social::Answer answer) override;
     void LogInToNetwork(Social::Answer answer) override;
     void LogOutOfNetwork(Social::Answer answer) override;
+    bool HoldsToken() const override;
     void ForgetKeptSignIn() override;
 
     Weak<Stage> _stageRef;

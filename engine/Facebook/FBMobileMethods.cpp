@@ -58,6 +58,14 @@ void FBMobileMethods::InviteFriends(const std::vector<std::string>& ids, const s
          FBDialogs::RequestOf(ids, title, message, excludeIds), FBDialogs::Yield::Recipients);
 }
 
+void FBMobileMethods::InviteFriendsDialogWindow(const std::string& title, const std::string& message,
+                                                RecipientsCallback success, DialogFailureCallback failure)
+{
+    Open(FBDialogs::ForRecipients(std::move(success)), std::move(failure), "/apprequests",
+         {{"title", title}, {"message", message}, {"filters", List{"app_non_users"}}}, FBDialogs::Yield::Recipients,
+         true);
+}
+
 void FBMobileMethods::SendNotification(const std::string& userId, const std::string& templateText,
                                        const std::string& link, const std::string& reference, Callback<> success,
                                        DialogFailureCallback failure)

@@ -15,6 +15,9 @@ public:
     static void InviteFriends(const std::vector<std::string>& ids, const std::string& title, const std::string& message,
                               const ExcludedIds& excludeIds = std::nullopt, RecipientsCallback success = nullptr,
                               DialogFailureCallback failure = nullptr);
+    static void InviteFriendsDialogWindow(const std::string& title, const std::string& message,
+                                          RecipientsCallback success = nullptr,
+                                          DialogFailureCallback failure = nullptr);
     static void SendNotification(const std::string& userId, const std::string& templateText, const std::string& link,
                                  const std::string& reference = "", Callback<> success = nullptr,
                                  DialogFailureCallback failure = nullptr);

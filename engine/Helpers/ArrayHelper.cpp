@@ -35,6 +35,14 @@ double FindIndex(const Value& value, const List& list)
     return found == list.end() ? std::nan("") : static_cast<double>(found - list.begin());
 }
 
+std::vector<XmlElement> arrayToXMLList(const List& list, const std::string& tag)
+{
+    std::vector<XmlElement> elements;
+    for (const Value& value : list)
+        elements.push_back({.name = tag, .text = value.ToText()});
+    return elements;
+}
+
 int indexOfProperties(const List& list, std::string_view name)
 {
     const auto found = std::find_if(list.rbegin(), list.rend(), [&](const Value& value) {

@@ -59,6 +59,8 @@ bool CheckExisting(const std::type_identity_t<T>& value, const std::vector<T>& l
 /// The first position, where a number equals its text; not a number when there is none.
 double FindIndex(const Value& value, const List& list);
 
+std::vector<XmlElement> arrayToXMLList(const List& list, const std::string& tag);
+
 /// The last position that holds a record with such a field, or -1.
 int indexOfProperties(const List& list, std::string_view name);
 /// That record itself, or null.

@@ -78,6 +78,19 @@ Ref<Bitmap> fitImageProportionally(const DisplayObject& object, double width, do
     return cropBitmap(*scaled, centers ? overflow.x / 2 : 0, centers ? overflow.y / 2 : 0, width, height);
 }
 
+void smoothing(Bitmap& bitmap)
+{
+    bitmap.SetSmooth(true);
+}
+
+void pluralSmoothing(const std::vector<Ref<DisplayObject>>& objects)
+{
+    for (const Ref<DisplayObject>& object : objects) {
+        if (auto* bitmap = dynamic_cast<Bitmap*>(object.Get()))
+            smoothing(*bitmap);
+    }
+}
+
 void regulation(Bitmap& bitmap, const Rect& rect)
 {
     const auto part = NewBuffer(rect.width, rect.height);

@@ -23,6 +23,10 @@ Ref<Bitmap> scaleBitmap(const DisplayObject& object, double scaleX, double scale
 Ref<Bitmap> fitImageProportionally(const DisplayObject& object, double width, double height, bool centers = true,
                                    bool fills = true);
 
+void smoothing(Bitmap& bitmap);
+/// Passes over what is not a bitmap.
+void pluralSmoothing(const std::vector<Ref<DisplayObject>>& objects);
+
 /// Cuts the bitmap down to a part of its picture.
 void regulation(Bitmap& bitmap, const Rect& rect);
 

@@ -72,4 +72,9 @@ double maxVal(const std::vector<double>& numbers)
     return numbers.empty() ? std::nan("") : *std::max_element(numbers.begin(), numbers.end());
 }
 
+double minVal(const std::vector<double>& numbers)
+{
+    return numbers.empty() ? std::nan("") : *std::min_element(numbers.begin(), numbers.end());
+}
+
 } // namespace TidbitEngine::NumberHelper

@@ -28,5 +28,6 @@ double RemoveCommaInString(std::string_view text);
 
 /// Not a number for an empty list.
 double maxVal(const std::vector<double>& numbers);
+double minVal(const std::vector<double>& numbers);
 
 } // namespace TidbitEngine::NumberHelper

@@ -27,6 +27,14 @@ Ref<TextField> CreateTextBox(std::string_view text, const TextFormat& format, bo
     return field;
 }
 
+Ref<TextField> CreateTextBoxWidthHeight(std::string_view text, int width, int height, const TextFormat& format,
+                                        bool embedsFonts)
+{
+    auto field = Filled(text, format, embedsFonts);
+    field->SetSize(width, height);
+    return field;
+}
+
 TextFormat SetFormat(const std::string& font, int size, std::string_view color, std::string_view alignment, bool isBold,
                      bool isItalic)
 {

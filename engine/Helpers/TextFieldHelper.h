@@ -7,6 +7,8 @@ namespace TidbitEngine::TextFieldHelper {
 
 /// A field 10 wider and 4 higher than its text.
 Ref<TextField> CreateTextBox(std::string_view text, const TextFormat& format, bool embedsFonts = false);
+Ref<TextField> CreateTextBoxWidthHeight(std::string_view text, int width, int height, const TextFormat& format,
+                                        bool embedsFonts = false);
 
 /// The alignment is "Right", "Center", "Left", "End", "Justify" or "Start"; any other word leaves it unset.
 TextFormat SetFormat(const std::string& font, int size, std::string_view color, std::string_view alignment = "Center",

@@ -53,6 +53,23 @@ void Assert(bool condition, const std::string& message)
         throw Error("Assertion failed: " + message);
 }
 
+bool randomBoolean()
+{
+    return Random::Next() >= 0.5;
+}
+
+bool isEmpty(const Value& object)
+{
+    if (object.GetKind() == Value::Kind::List)
+        return object.AsList().empty();
+    return object.GetKind() != Value::Kind::Record || object.AsRecord().Size() == 0;
+}
+
+bool isEmptyObject(const Value& object)
+{
+    return isEmpty(object);
+}
+
 void changeRegPtF(Sprite& container, double x, double y, bool marks)
 {
     if (marks)

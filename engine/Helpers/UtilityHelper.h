@@ -15,6 +15,11 @@ List constantsInClass(const Class& type, bool wantsValues = true);
 bool valueInClass(const Class& type, const Value& value);
 
 void Assert(bool condition, const std::string& message);
+bool randomBoolean();
+
+/// Whether it has no fields and no elements.
+bool isEmpty(const Value& object);
+bool isEmptyObject(const Value& object);
 
 // With `marks`, these two add a small cross at the origin before they move it.
 

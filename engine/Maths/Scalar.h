@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/Maths/Vector2.h"
+#include "platform/Core/Random.h"
 #include "platform/Data/Numbers.h"
 #include "platform/Display/DisplayObject.h"
 
 #include <numbers>
 
 namespace TidbitEngine::Scalar {
+
+constexpr std::uint32_t kMaxRandValue = 65535;
 
 /// Of the absolute value.
 inline double Frac(double x)
@@ -28,6 +31,20 @@ inline double Sign(double x)
     return x >= 0 ? 1 : -1;
 }
 
+/// The cubic ease-out, and its slope.
+inline double EaseOut(double t)
+{
+    return (t - 1) * (t - 1) * (t - 1) + 1;
+}
+inline double EaseOutVel(double t)
+{
+    return 3 * (t - 1) * (t - 1);
+}
+inline double InfinityCurve(double x)
+{
+    return 1 - 1 / (x + 1);
+}
+
 inline double FromVector2(const Vector2& v)
 {
     return std::atan2(v.Y, v.X);
@@ -35,6 +52,25 @@ inline double FromVector2(const Vector2& v)
 inline double RadToDeg(double radians)
 {
     return radians / std::numbers::pi * 180;
+}
+
+// These draw from the generator, not from the pool. The upper end is left out.
+
+inline double RandBetween(double a, double b)
+{
+    return Random::Next() * (b - a) + a;
+}
+inline int RandBetweenInt(int a, int b)
+{
+    return ToInteger(RandBetween(a, b));
+}
+inline std::uint32_t RandUint()
+{
+    return ToUnsigned(RandBetween(0, kMaxRandValue));
+}
+inline int RandInt()
+{
+    return static_cast<int>(RandUint());
 }
 
 // Unlike a `Color`, these have red in the lowest byte.

@@ -7,6 +7,11 @@
 
 namespace TidbitEngine {
 
+Vector2 Vector2::RandomRadius(double radius)
+{
+    return Vector2{Scalar::RandBetween(-1, 1), Scalar::RandBetween(-1, 1)}.MulScalar(radius);
+}
+
 double Vector2::ToAngle() const
 {
     const double angle = Scalar::FromVector2(*this);

@@ -46,6 +46,16 @@ bool isAndroid()
     return SystemIs("AND");
 }
 
+bool isIOS()
+{
+    return SystemIs("IOS");
+}
+
+bool isBlackBerry()
+{
+    return SystemIs("QNX");
+}
+
 bool isMobile()
 {
     return Application::Current().IsMobile();
@@ -59,6 +69,21 @@ bool isDesktopApplication()
 bool isMobileApplication()
 {
     return PlayerType() == "Andriod" || PlayerType() == "iOS";
+}
+
+bool isStandAlonePlayer()
+{
+    return PlayerType() == "StandAlone";
+}
+
+bool isBrowserPlugIn()
+{
+    return PlayerType() == "ActiveX" || PlayerType() == "PlugIn";
+}
+
+bool isExternalHost()
+{
+    return PlayerType() == "External";
 }
 
 } // namespace TidbitEngine::DeviceType

@@ -12,6 +12,8 @@ bool isLinux();
 bool isDesktop();
 
 bool isAndroid();
+bool isIOS();
+bool isBlackBerry();
 
 /// Chooses between the web and the mobile behaviour throughout the game. False in a web page, even on a phone.
 bool isMobile();
@@ -20,5 +22,8 @@ bool isMobile();
 
 bool isDesktopApplication();
 bool isMobileApplication();
+bool isStandAlonePlayer();
+bool isBrowserPlugIn();
+bool isExternalHost();
 
 } // namespace TidbitEngine::DeviceType

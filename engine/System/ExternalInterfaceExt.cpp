@@ -30,6 +30,16 @@ void ExternalInterfaceExt::AddCallBack(const std::string& name, PageCallback cal
     PageBridge::AddCallback(name, std::move(callback));
 }
 
+void ExternalInterfaceExt::NavigateToURL(const std::string& address, const std::string& window)
+{
+    Application::Current().OpenUrl(address, window);
+}
+
+std::string ExternalInterfaceExt::CurrentURL()
+{
+    return PageBridge::Call("window.location.href.toString").ToText();
+}
+
 void ExternalInterfaceExt::Log(const Value& value) const
 {
     PageBridge::Call("console.log", {value});

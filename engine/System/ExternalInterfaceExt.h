@@ -20,6 +20,9 @@ public:
                                           const std::string& callbackName = "", PageCallback callback = nullptr);
     static void AddCallBack(const std::string& name = "", PageCallback callback = nullptr);
 
+    static void NavigateToURL(const std::string& address, const std::string& window = "_blank");
+    static std::string CurrentURL();
+
     void Log(const Value& value) const;
 };
 

@@ -16,6 +16,8 @@ public:
 
     void AddCheckIn(const Value& row);
     void AddCheckInRewards(const Value& row);
+    void ClearCheckIns() { _checkIns.clear(); }
+    void ClearCheckInRewards() { _rewards.clear(); }
     /// A missing block empties the list.
     void ResetCheckIns(const Value& rows);
     void ResetCheckInRewards(const Value& rows);

@@ -15,6 +15,7 @@ public:
 
     void AddDailyRewards(const Value& row);
     void ResetRewards(const Value& rows);
+    void RemoveAllRewards() { _rewards.clear(); }
 
     void ClaimReward(const std::string& rewardId, Callback<> success, Callback<> failure);
     void ClaimAllRewards(Callback<> success, Callback<> failure);

@@ -68,6 +68,7 @@ protected:
     BattleUI& Header() { return *_battleUI; }
     AbilitesUI& Bar() { return *_abilitiesUI; }
     Fighters& ActiveAttackers() { return _activeAttackers; }
+    Fighters& ActiveDefenders() { return _activeDefenders; }
     static Platform::Date Now();
 
 private:

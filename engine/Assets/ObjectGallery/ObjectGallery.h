@@ -42,6 +42,8 @@ public:
 
     std::uint32_t MaxPageCount() const { return _pageCount; }
     std::uint32_t PageIndex() const { return _page; }
+    /// Changes only the number.
+    void SetPageIndex(std::uint32_t page) { _page = page; }
 
 private:
     void ShowPage(std::uint32_t page);

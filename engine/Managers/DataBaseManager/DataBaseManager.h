@@ -10,6 +10,8 @@ namespace TidbitEngine {
 class DataBaseManager : public Singleton<DataBaseManager>
 {
 public:
+    static constexpr std::string_view LoaderComplete = "LOADER_COMPLETE";
+
     DataBaseManager() : Singleton("DataBaseManager.getInstance()") {}
 
     void UrlRequest(const std::string& address, const Record& parameters = {}, TextCallback onSuccess = nullptr,

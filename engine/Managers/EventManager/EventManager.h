@@ -7,6 +7,8 @@
 /// Like every callback, a listener here keeps neither its owner nor its dispatcher alive.
 namespace TidbitEngine::EventManager {
 
+constexpr bool SHOW_WARNING = false;
+
 // The bus.
 
 void addStaticListener(std::string_view name, Listener listener, bool useCapture = false, int priority = 0);

@@ -17,6 +17,7 @@ public:
     Value getData(std::string_view key) { return Store().Get(key); }
     bool isSet(std::string_view key) { return Store().Has(key); }
     void setData(std::string_view key, Value value) { Store().Set(key, std::move(value)); }
+    void clearValue(std::string_view key) { Store().Remove(key); }
     void ClearAll() { Store().Clear(); }
 
 private:

@@ -29,9 +29,11 @@ public:
     int Seconds() const { return _remainder % 60; }
     /// These make the result the full duration, write it, and start the countdown.
     void SetMinutes(int minutes) { StartOver(minutes, Seconds()); }
+    void SetSeconds(int seconds) { StartOver(Minutes(), seconds); }
 
     /// The full duration and the remainder, in seconds.
     int TimeTotal() const { return _fullDuration; }
+    int TotalSeconds() const { return _remainder; }
     /// The ticks since it was made.
     int TimeLoaded() const { return _ticks; }
     /// Those ticks as a whole percentage of the full duration.

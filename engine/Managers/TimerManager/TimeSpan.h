@@ -18,7 +18,10 @@ public:
     explicit TimeSpan(double milliseconds);
 
     static TimeSpan fromDates(Date start, Date end) { return TimeSpan(static_cast<double>(end - start)); }
+    static TimeSpan fromMilliseconds(double count) { return TimeSpan(count); }
     static TimeSpan fromSeconds(double count) { return TimeSpan(count * MILLISECONDS_IN_SECOND); }
+    static TimeSpan fromMinutes(double count) { return TimeSpan(count * MILLISECONDS_IN_MINUTE); }
+    static TimeSpan fromHours(double count) { return TimeSpan(count * MILLISECONDS_IN_HOUR); }
     static TimeSpan fromDays(double count) { return TimeSpan(count * MILLISECONDS_IN_DAY); }
 
     int days() const;
