@@ -100,6 +100,8 @@ private:
     bool FindsWayHome();
     bool IsHome() const;
     bool TakeWayHomeStep();
+    /// Where a player clicks to leave the topmost window or the screen, if anything answers there, and what it is.
+    static std::optional<std::pair<Platform::Point, std::string>> WayOut();
     /// The screen and the windows that show over it.
     static std::string Scene();
     /// What a failure prints: where it happened, and how to see it again.
@@ -253,7 +255,32 @@ bool MonkeyTest::TakeWayHomeStep()
         constexpr Platform::Millis LONGEST_FIGHT = 10 * 60'000;
         return Await([] { return WindowManager::Instance().OpenCount() > 0; }, "the end of the fight", LONGEST_FIGHT);
     }
-    // The topmost window's way out first, then the screen's.
+    // The topmost window's way out first, then the screen's. A window that counts or fades in shows its own in a
+    // while, as a player who waits for it sees.
+    constexpr Platform::Millis PATIENCE = 10'000;
+    std::optional<std::pair<Platform::Point, std::string>> wayOut;
+    const Platform::Millis before = Host().Calendar();
+    Host().WaitUntil([&] { return (wayOut = WayOut()).has_value(); }, PATIENCE);
+    AdvanceStandIn(Host().Calendar() - before);
+    std::string taken = "Escape";
+    if (wayOut) {
+        taken = wayOut->second;
+        Host().Click(wayOut->first);
+    } else {
+        Host().Send(Platform::Input::KeyDown{Platform::Key::Escape});
+    }
+    if (_isTraced)
+        std::cerr << "  way home: " << taken << std::endl;
+    constexpr Platform::Millis SETTLING = 20'000;
+    if (!Await([] { return !Shows("LoadingWindow"); }, "the end of loading", HeldHttp::MOST_HELD + SETTLING))
+        return false;
+    // A window that fades out, or a screen that has just come, takes a moment.
+    Pass(1000);
+    return true;
+}
+
+std::optional<std::pair<Platform::Point, std::string>> MonkeyTest::WayOut()
+{
     static const std::set<std::string_view> WAYS_OUT{"closeBtn", "cancelBtn", "continueBtn",
                                                      "claimBtn", "goBtn",     "BackArrow"};
     // A button is the named part itself, one inside it, or one that wraps it.
@@ -268,25 +295,11 @@ bool MonkeyTest::TakeWayHomeStep()
         }
         return wraps;
     };
-    std::string taken = "Escape";
-    const std::vector<Platform::DisplayObject*> answering = Platform::StageView().Answering();
-    const auto wayOut = std::find_if(answering.begin(), answering.end(), [&](const Platform::DisplayObject* object) {
-        return isWayOut(object) && Platform::StageView::Reach(*object);
-    });
-    if (wayOut != answering.end()) {
-        taken = (*wayOut)->ClassName() + " " + (*wayOut)->Name();
-        Host().Click(*Platform::StageView::Reach(**wayOut));
-    } else {
-        Host().Send(Platform::Input::KeyDown{Platform::Key::Escape});
+    for (const Platform::DisplayObject* object : Platform::StageView().Answering()) {
+        if (const auto point = isWayOut(object) ? Platform::StageView::Reach(*object) : std::nullopt)
+            return std::pair(*point, object->ClassName() + " " + object->Name());
     }
-    if (_isTraced)
-        std::cerr << "  way home: " << taken << std::endl;
-    constexpr Platform::Millis SETTLING = 20'000;
-    if (!Await([] { return !Shows("LoadingWindow"); }, "the end of loading", HeldHttp::MOST_HELD + SETTLING))
-        return false;
-    // A window that fades out, or a screen that has just come, takes a moment.
-    Pass(1000);
-    return true;
+    return std::nullopt;
 }
 
 std::string MonkeyTest::Scene()
