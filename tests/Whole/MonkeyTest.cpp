@@ -128,7 +128,8 @@ void MonkeyTest::Play()
     for (_input = 1; _input <= inputs; ++_input) {
         _lastInput = _monkey->Act();
         if (_isTraced)
-            std::cerr << _input << ": " << _lastInput << ", then " << Scene() << std::endl;
+            std::cerr << _input << ": " << _lastInput << ", then " << Scene() << ", at " << Platform::Now() << " ms"
+                      << std::endl;
         if (!IsClean())
             return;
         if (Platform::Application::Current().HasExited())
