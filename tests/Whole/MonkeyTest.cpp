@@ -205,12 +205,17 @@ bool MonkeyTest::Settles()
 {
     constexpr Platform::Millis A_MINUTE = 60'000;
     Pass(HeldHttp::MOST_HELD + A_MINUTE);
+    // A fight that plays on by itself may have asked for its results only a moment ago.
+    constexpr int MOST_WAITS = 10;
+    for (int wait = 0; wait < MOST_WAITS && _network->IsHolding(); ++wait)
+        Pass(HeldHttp::MOST_HELD);
     if (!IsClean())
         return false;
     if (Platform::Application::Current().HasExited())
         Open();
     if (!Shows("LoadingWindow"))
         return true;
+    Shot("monkey-loading");
     ADD_FAILURE() << "A loading window is still up a minute after every reply has arrived.\n" << Where();
     return false;
 }
