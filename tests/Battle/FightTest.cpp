@@ -366,14 +366,24 @@ TEST_F(FightTest, BothSidesAndThePlayerUseAllSixAbilities)
 
 TEST_F(FightTest, ARunThatEndsDuringAMoveLeavesNothingBehind)
 {
-    // As the device's Home key ends it, while the player's shots and the pet's heal are under way.
+    // As the device's Home key ends it, while the player's shots are under way.
     ChangeStats({{"level", 100}});
-    StartFight({Row("100001", 100, 40000, 30, 9000, 3)}, {Row("200002", 100, 40000, 30, 9000, 3)});
+    StartFight({Row("100001", 100, 40000, 30, 9000)}, {Row("200002", 100, 40000, 30, 9000)});
     Show<BattleScreen>();
     Host().Wait(3500);
     ClickOn("RapidFireBtn");
     Host().Wait(1000);
     ASSERT_TRUE(Player().ActiveAbility());
+    EndRun();
+}
+
+TEST_F(FightTest, ARunThatEndsDuringAPetsHealLeavesNothingBehind)
+{
+    StartFight({Row("100001", 5, 300, 0, 60, 7)}, {Row("200002", 5, 300, 2, 1000)});
+    Show<BattleScreen>();
+    for (int step = 0; step < 400 && CountOf("HealSpell") == 0; ++step)
+        Host().Wait(100);
+    ASSERT_EQ(CountOf("HealSpell"), 1);
     EndRun();
 }
 
