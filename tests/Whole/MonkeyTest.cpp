@@ -287,8 +287,8 @@ bool MonkeyTest::TakeWayHomeStep()
 
 std::optional<std::pair<Platform::Point, std::string>> MonkeyTest::WayOut()
 {
-    static const std::set<std::string_view> WAYS_OUT{"closeBtn", "cancelBtn", "continueBtn",
-                                                     "claimBtn", "goBtn",     "BackArrow"};
+    static const std::set<std::string_view> WAYS_OUT{"closeBtn", "cancelBtn", "continueBtn", "claimBtn",
+                                                     "goBtn",    "BackArrow", "fleeBtn"};
     // A button is the named part itself, one inside it, or one that wraps it.
     const auto isWayOut = [](const Platform::DisplayObject* object) {
         const auto* button = dynamic_cast<const Platform::Sprite*>(object);
