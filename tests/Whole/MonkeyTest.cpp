@@ -213,7 +213,8 @@ bool MonkeyTest::Settles()
         return false;
     if (Platform::Application::Current().HasExited())
         Open();
-    if (!Shows("LoadingWindow"))
+    // The start-up waits under its loading window for the player to sign in, when the kept sign-in will not do.
+    if (!Shows("LoadingWindow") || Shows("SignInPage"))
         return true;
     Shot("monkey-loading");
     ADD_FAILURE() << "A loading window is still up a minute after every reply has arrived.\n" << Where();
