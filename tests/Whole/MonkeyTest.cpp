@@ -66,8 +66,10 @@ std::vector<Stretch> Stretches()
 {
     std::vector<Stretch> stretches;
     for (const std::string& mode : Split(Setting("BOSSWICK_MONKEY_MODES", "desktop,mobile"), ',')) {
-        for (const std::uint64_t seed : SeedsIn(Setting("BOSSWICK_MONKEY_SEEDS", "1-3")))
-            stretches.push_back({seed, mode == "mobile"});
+        const bool isMobile = mode == "mobile";
+        const std::string_view found = isMobile ? "1-3,6,10,11,13,14,30,40,136" : "1-3,9,10,12,14,30,37,104,145,199";
+        for (const std::uint64_t seed : SeedsIn(Setting("BOSSWICK_MONKEY_SEEDS", found)))
+            stretches.push_back({seed, isMobile});
     }
     return stretches;
 }
