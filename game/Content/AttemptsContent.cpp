@@ -16,6 +16,8 @@ namespace BosswickCom {
 void AttemptsContent::AddAttempts_Clicked(Event& click)
 {
     AudioManager::Instance().playSoundFX(AudioConstants::BUTTON_CLICK);
+    if (_isBuying)
+        return;
     const std::string id = click.CurrentTarget<SpriteAsButton>().ID();
     const std::optional<std::uint32_t> cost = AttemptsCost(id);
     if (!cost)
@@ -47,6 +49,7 @@ void AttemptsContent::Quantity_Complete(const Payload& payload)
 
 void AttemptsContent::Confirm_Attempts(const Payload& payload)
 {
+    _isBuying = true;
     BuyAttempts(payload);
 }
 

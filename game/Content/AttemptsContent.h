@@ -22,12 +22,16 @@ protected:
     virtual void BuyAttempts(const Payload& payload) = 0;
 
     void AddAttempts_Clicked(Event& click);
+    /// The purchase sent has been applied or has failed: the goldfish shown are those that the player has.
+    void PurchaseEnded() { _isBuying = false; }
 
 private:
     void Quantity_Complete(const Payload& payload);
     void Confirm_Attempts(const Payload& payload);
 
     std::string_view _idField;
+    /// The goldfish shown do not yet count a purchase that is out, so another would be paid from the same goldfish.
+    bool _isBuying = false;
 };
 
 } // namespace BosswickCom

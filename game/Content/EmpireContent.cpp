@@ -86,17 +86,19 @@ void EmpireContent::BuyBtn_Clicked(Event& click)
 {
     AudioManager::Instance().playSoundFX(AudioConstants::BUTTON_CLICK);
     const Ref<EmpireItem> holding = Empire().GetEmpireItem(click.CurrentTarget<SpriteAsButton>().ID());
-    if (!holding || holding->CurrentLevel() >= holding->MaxLevel())
+    const std::uint32_t levels = holding ? holding->CurrentLevel() + LevelsOut(holding->ID()) : 0;
+    if (!holding || levels >= holding->MaxLevel())
         return;
-    const std::uint32_t goldfish = Account().Stats().Currency().GoldFish();
+    const std::uint32_t shown = Account().Stats().Currency().GoldFish();
+    const auto goldfish = static_cast<std::uint32_t>(shown - std::min<std::uint64_t>(shown, _goldfishOut));
     if (goldfish < holding->Cost()) {
         ShowShortOf(Strings::NOT_ENOUGH_GOLDFISH_TEXT);
         return;
     }
-    WindowManager::Instance().CreateWindow(*New<QuantityWindow>(
-        Payload{{"id", Account().ID()}, {"empireId", holding->ID()}, {"token", Account().Token()}},
-        QuantityWindow::MostAffordable(goldfish, holding->Cost(), holding->MaxLevel() - holding->CurrentLevel()),
-        PayloadCallback{this, &EmpireContent::Quantity_Complete}));
+    WindowManager::Instance().CreateWindow(
+        *New<QuantityWindow>(Payload{{"id", Account().ID()}, {"empireId", holding->ID()}, {"token", Account().Token()}},
+                             QuantityWindow::MostAffordable(goldfish, holding->Cost(), holding->MaxLevel() - levels),
+                             PayloadCallback{this, &EmpireContent::Quantity_Complete}));
 }
 
 void EmpireContent::Quantity_Complete(const Payload& payload)
@@ -114,7 +116,30 @@ void EmpireContent::Quantity_Complete(const Payload& payload)
 
 void EmpireContent::Confirm_Upgrade(const Payload& payload)
 {
-    Empire().UpdateAccountPerks({this, &EmpireContent::Update_Complete}, payload);
+    const std::string id = payload["empireId"].ToText();
+    const Ref<EmpireItem> holding = Empire().GetEmpireItem(id);
+    const std::uint32_t levels = payload["quantity"].ToUnsigned();
+    const std::uint64_t goldfish = holding ? std::uint64_t{holding->Cost()} * levels : 0;
+    _goldfishOut += goldfish;
+    _levelsOut[id] += levels;
+    // Applied or failed, the purchase no longer holds anything back.
+    const Callback<> ended{this, [this, id, goldfish, levels] {
+                               _goldfishOut -= goldfish;
+                               if ((_levelsOut[id] -= levels) == 0)
+                                   _levelsOut.erase(id);
+                           }};
+    Empire().UpdateAccountPerks({this,
+                                 [this, ended] {
+                                     ended();
+                                     Update_Complete();
+                                 }},
+                                payload, ended);
+}
+
+std::uint32_t EmpireContent::LevelsOut(const std::string& id) const
+{
+    const auto found = _levelsOut.find(id);
+    return found == _levelsOut.end() ? 0 : found->second;
 }
 
 void EmpireContent::Update_Complete()

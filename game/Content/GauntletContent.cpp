@@ -97,6 +97,7 @@ void GauntletContent::BuyAttempts(const Payload& payload)
 /// Also after a failure, which the manager has reported.
 void GauntletContent::AddGauntletAttempts_Complete()
 {
+    PurchaseEnded();
     ResetGauntlets();
     CloseLoading();
 }

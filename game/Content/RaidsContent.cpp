@@ -87,11 +87,13 @@ std::optional<std::uint32_t> RaidsContent::AttemptsCost(const std::string& id) c
 void RaidsContent::BuyAttempts(const Payload& payload)
 {
     Raids().AddRaidAttempts(payload, {this, &RaidsContent::AddRaidAttempts_Complete},
-                            {this, &RaidsContent::ResetRaids});
+                            {this, &RaidsContent::AddRaidAttempts_Complete});
 }
 
+/// Also after a failure, which the manager has reported.
 void RaidsContent::AddRaidAttempts_Complete()
 {
+    PurchaseEnded();
     ResetRaids();
 }
 

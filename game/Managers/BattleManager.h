@@ -22,6 +22,9 @@ public:
     static constexpr std::string_view GAUNTLET_MODE = "GAUNTLET_MODE";
 
     BattleManager() : GameManager("BattleManager") {}
+    /// A run that ends during a fight, as one that the device's keys end does, leaves its fighters in the callbacks
+    /// of their own clips: only destroying them breaks those rings.
+    ~BattleManager() override { RemoveAllSquadMembers(); }
 
     /// A fight against another player.
     void GetBattleData(const std::string& attackerId, const std::string& opponentId, Callback<> ready,

@@ -90,8 +90,14 @@ void RaidsManager::AddRaidAttempts_Complete(const Value& reply)
     // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
     // what it cost: without that, the server has not answered.
     AccountManager::Instance().ChangeStats(reply["AccountStats"]);
-    if (Reply::Holds(reply, "Raids"))
+    if (Reply::Holds(reply, "Raids")) {
+        // Attempts are bought without a loading window, so their reply may come once a raid has begun: the raid
+        // being fought stays the active one.
+        const Ref<Raid> fought = _activeRaid;
         ResetRaids(reply["Raids"]);
+        if (fought)
+            SetActiveRaid(fought->ID());
+    }
     if (Reply::Holds(reply, "DailyRewards"))
         DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
     _callbacks.Succeed(reply);

@@ -274,10 +274,14 @@ void FightScreen::PetHeal(const Ref<BattleMember>& owner)
     const Ref<AnimatedMC> pet = owner->PetMc();
     Play(pet, "Ability");
     const Ref<AnimatedMC> spell = Body(*owner).AddChild(New<AnimatedMC>("HealSpell"));
-    PlayOnce(spell, "Heal", "HealEnd", {this, [this, owner, pet, spell] {
+    // The spell's own clip keeps this callback: a `Ref` to the spell here would keep both for ever once the run
+    // ends during the heal.
+    PlayOnce(spell, "Heal", "HealEnd", {this, [this, owner, pet, spell = Weak<AnimatedMC>(spell)] {
                                             Play(pet, "Idle");
-                                            spell->destroy();
-                                            spell->RemoveFromParent();
+                                            if (const Ref<AnimatedMC> shown = spell) {
+                                                shown->destroy();
+                                                shown->RemoveFromParent();
+                                            }
                                             ShowHeal(owner);
                                         }});
 }

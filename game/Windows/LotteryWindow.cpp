@@ -71,6 +71,8 @@ void LotteryWindow::ResetLotteryAmount()
 
 void LotteryWindow::EnterLottery_Clicked()
 {
+    if (_isEntering)
+        return;
     const double cash = Account().Stats().Currency().Cash();
     const std::uint32_t fee = Lottery().EntryFee();
     if (cash < fee) {
@@ -84,8 +86,8 @@ void LotteryWindow::EnterLottery_Clicked()
 
 void LotteryWindow::Quantity_Complete(const Payload& payload)
 {
-    DataBaseManager::Instance().UrlRequestJSON(LinkNames::LOTTERY_ENTRY, payload, Entry_Complete(),
-                                               &LotteryWindow::Entry_Failed);
+    _isEntering = true;
+    DataBaseManager::Instance().UrlRequestJSON(LinkNames::LOTTERY_ENTRY, payload, Entry_Complete(), Entry_Failed());
 }
 
 JsonCallback LotteryWindow::Entry_Complete()
@@ -97,14 +99,20 @@ JsonCallback LotteryWindow::Entry_Complete()
             LotteryManager::Instance().ResetInfo(reply["LotteryInfo"]);
         if (Reply::Holds(reply, "DailyRewards"))
             DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
-        if (window)
+        if (window) {
+            window->_isEntering = false;
             window->ResetLotteryAmount();
+        }
     });
 }
 
-void LotteryWindow::Entry_Failed(const std::string& error)
+FailureCallback LotteryWindow::Entry_Failed()
 {
-    ReportError("LotteryWindow.Entry_Failed: ", error);
+    return FailureCallback::Unowned([window = Weak<LotteryWindow>(this)](const std::string& error) {
+        ReportError("LotteryWindow.Entry_Failed: ", error);
+        if (window)
+            window->_isEntering = false;
+    });
 }
 
 } // namespace BosswickCom

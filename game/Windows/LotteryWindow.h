@@ -16,11 +16,13 @@ private:
     void Quantity_Complete(const Payload& payload);
     /// Bound to no window, since the cash and the lottery change also when it has gone.
     JsonCallback Entry_Complete();
-    static void Entry_Failed(const std::string& error);
+    FailureCallback Entry_Failed();
     /// The past winner, the entries and the jackpot, which each entry may change.
     void ResetLotteryAmount();
 
     Ref<Clip> _panel;
+    /// The cash shown does not yet count an entry that is out, so another would be paid from the same cash.
+    bool _isEntering = false;
 };
 
 } // namespace BosswickCom

@@ -14,6 +14,7 @@ void LocalPage::HideBackdrop()
 void LocalPage::SetWaiting(bool isWaiting)
 {
     constexpr double DIMMED = 0.5;
+    _isWaiting = isWaiting;
     for (const auto& button : _buttons) {
         button->SetTakesPointer(!isWaiting);
         button->SetAlpha(isWaiting ? DIMMED : 1);
@@ -29,7 +30,11 @@ void LocalPage::OnButton(std::string_view name, Callback<> onClick)
 {
     auto& button = _page->Child<DisplayObject>(name);
     button.SetHandCursor(true);
-    button.OnClick({this, [onClick = std::move(onClick)] { onClick(); }});
+    // A label answers the pointer for itself, and its click reaches the button all the same.
+    button.OnClick({this, [this, onClick = std::move(onClick)] {
+                        if (!_isWaiting)
+                            onClick();
+                    }});
     _buttons.emplace_back(&button);
 }
 

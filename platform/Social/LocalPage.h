@@ -24,6 +24,7 @@ protected:
 private:
     Ref<Clip> _page;
     std::vector<Ref<DisplayObject>> _buttons;
+    bool _isWaiting = false;
 };
 
 } // namespace Platform::Social

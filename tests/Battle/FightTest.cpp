@@ -69,9 +69,6 @@ struct FightTest : BattleFixture
             audio.addSoundFX(name, id);
     }
 
-    // A fight left under way keeps its fighters in the clips' callbacks until the squads are emptied.
-    ~FightTest() override { BattleManager::Instance().RemoveAllSquadMembers(); }
-
     /// The abilities that the fighters of the squad have used, by their own cooldowns.
     static std::set<std::string> Used(const Catalogue<BattleMember>& squad)
     {
@@ -365,6 +362,29 @@ TEST_F(FightTest, BothSidesAndThePlayerUseAllSixAbilities)
     const std::set<std::string> all{"1", "2", "3", "4", "5", "6"};
     EXPECT_EQ(Used(BattleManager::Instance().AttackerSquad()), all);
     EXPECT_EQ(Used(BattleManager::Instance().DefenderSquad()), all);
+}
+
+TEST_F(FightTest, ARunThatEndsDuringAMoveLeavesNothingBehind)
+{
+    // As the device's Home key ends it, while the player's shots are under way.
+    ChangeStats({{"level", 100}});
+    StartFight({Row("100001", 100, 40000, 30, 9000)}, {Row("200002", 100, 40000, 30, 9000)});
+    Show<BattleScreen>();
+    Host().Wait(3500);
+    ClickOn("RapidFireBtn");
+    Host().Wait(1000);
+    ASSERT_TRUE(Player().ActiveAbility());
+    EndRun();
+}
+
+TEST_F(FightTest, ARunThatEndsDuringAPetsHealLeavesNothingBehind)
+{
+    StartFight({Row("100001", 5, 300, 0, 60, 7)}, {Row("200002", 5, 300, 2, 1000)});
+    Show<BattleScreen>();
+    for (int step = 0; step < 400 && CountOf("HealSpell") == 0; ++step)
+        Host().Wait(100);
+    ASSERT_EQ(CountOf("HealSpell"), 1);
+    EndRun();
 }
 
 /// Fights of every mode with clicks on the ability bar at random moments, as many as BOSSWICK_FIGHTS asks for.

@@ -67,6 +67,8 @@ TEST_F(PlayStoreTest, APurchaseAsksWhetherToBuyAndIsConsumedBeforeTheShopHearsOf
     EXPECT_TRUE(Shows("\"700 goldfish\""));
     EXPECT_TRUE(Shows("\"$4.99\""));
 
+    // A second click on its label, before the store has answered, buys nothing more.
+    ClickOn("acceptBtn");
     ClickOn("acceptBtn");
     Host().Wait(0);
     EXPECT_EQ(Trail(), "bought 2");

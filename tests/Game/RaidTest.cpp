@@ -149,12 +149,15 @@ TEST_F(RaidTest, BoughtAttemptsApplyTheReplyAndAFailureIsHeard)
     const Record payload{{"id", "100001"}, {"raidId", "1"}, {"token", "tok"}, {"quantity", "2"}};
     Raids().AddRaidAttempts(payload, Note("done"), Note("failed"));
     EXPECT_EQ(Sent("AddRaidAttempts.php"), payload);
+    // The reply is late: the raid has begun meanwhile, and is still the one being fought once the list is new.
+    Raids().SetActiveRaid("1");
     Answer("AddRaidAttempts.php", R"({"AccountStats": )" + StatsBlock({{"goldFish", 44}}) +
                                       R"(, "Raids": [{"id": "1", "enemy_type": "Rat", "attempts": 4}],
         "DailyRewards": [{"id": "9", "completeAmt": 3, "accountAmount": 1}]})");
     EXPECT_EQ(Trail(), "done");
     EXPECT_EQ(AccountManager::Instance().Account()->Stats().Currency().GoldFish(), 44U);
     EXPECT_EQ(Raids().GetRaid("1")->Attempts(), 4U);
+    EXPECT_EQ(Raids().ActiveRaid(), Raids().GetRaid("1"));
     EXPECT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), 1U);
 
     Raids().AddRaidAttempts(payload, Note("done"), Note("failed"));

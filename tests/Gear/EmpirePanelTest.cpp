@@ -51,6 +51,37 @@ TEST_F(EmpirePanelTest, TwoPurchasesInFlightAreEachShownWhenTheirReplyComes)
     }
 }
 
+TEST_F(EmpirePanelTest, APurchaseMadeWhileAnotherIsOutIsOfferedOnlyWhatThatOneLeaves)
+{
+    // 35 goldfish pay for 3 levels at 10, and the holding has 3 left.
+    ChangeStats({{"goldFish", 35}});
+    SetHoldings({Holding("1", {{"currentLevel", 2}, {"max_Level", 5}}), Holding("2")});
+    Show<EmpireScreen>();
+    ClickButton(BUY, "1");
+    ConfirmQuantity("2");
+    ClickOn("confirmBtn");
+    ClickButton(BUY, "1");
+    EXPECT_EQ(Message("qtyInputTf"), "1") << "One level is left while two are bought.";
+    ConfirmQuantity("1");
+    ClickOn("confirmBtn");
+    ClickButton(BUY, "1");
+    EXPECT_FALSE(Shows("QuantityWindow")) << "Its last level is bought.";
+
+    Answer("UpdateAccountPerks.php", R"({"AccountStats": )" + StatsBlock({{"goldFish", 15}}) + R"(, "EmpireItems": )" +
+                                         Rows({Holding("1", {{"currentLevel", 4}, {"max_Level", 5}}), Holding("2")}) +
+                                         "}");
+    ClickButton(BUY, "1");
+    EXPECT_FALSE(Shows("QuantityWindow")) << "The other purchase still holds its last level.";
+    Refuse("UpdateAccountPerks.php");
+    EXPECT_EQ(TakeReports().size(), 1U);
+    ClickButton(BUY, "1");
+    EXPECT_EQ(Message("qtyInputTf"), "1") << "The refused purchase bought nothing.";
+    ConfirmQuantity("1");
+    ClickOn("confirmBtn");
+    ClickButton(BUY, "2");
+    EXPECT_TRUE(Shows("\"Too few goldfish\"")) << "5 of the 15 goldfish are left.";
+}
+
 TEST_F(EmpirePanelTest, ALockedHoldingHasNoButtonAndTooFewGoldfishOpenANotice)
 {
     ChangeStats({{"goldFish", 9}});

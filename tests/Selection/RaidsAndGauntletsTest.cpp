@@ -104,6 +104,23 @@ TEST_F(RaidsAndGauntletsTest, BuyingAttemptsAsksHowManyTheGoldfishPayForConfirms
     EXPECT_FALSE(Shows("QuantityWindow"));
 }
 
+TEST_F(RaidsAndGauntletsTest, ATopUpWaitsForTheAnswerToThePurchaseThatIsOut)
+{
+    // A second purchase would be paid from the goldfish that the first has already spent.
+    ChangeStats({{"goldFish", 7}});
+    SetRaids(Rows({Raid("1", 1, 0)}));
+    Show<RaidsScreen>();
+    ClickButton(TOP_UP, "1");
+    ClickOn("confirmBtn");
+    ClickOn("confirmBtn");
+    ClickButton(TOP_UP, "1");
+    EXPECT_FALSE(Shows("QuantityWindow"));
+    Refuse("AddRaidAttempts.php");
+    EXPECT_EQ(TakeReports().size(), 1U);
+    ClickButton(TOP_UP, "1");
+    EXPECT_TRUE(Shows("QuantityWindow")) << "A failed purchase spent nothing.";
+}
+
 TEST_F(RaidsAndGauntletsTest, AFailedRaidStartClosesTheLoadingWindowAndGoAnswersAgain)
 {
     ChangeStats({{"stamina", 0}});

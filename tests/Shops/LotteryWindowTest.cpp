@@ -115,13 +115,32 @@ TEST_F(LotteryWindowTest, AFailedEntryIsReportedAndKeepsTheTextsWhileALateReplyS
                 ElementsAre("LotteryWindow.Entry_Failed: WebRequestJsonResponse ERROR: LotteryInfo has no row."));
     EXPECT_EQ(Shown("totalEntries"), "Tickets sold: 340");
 
-    // Enter stays live while an entry is out; the window may close before the reply.
+    // The window may close before the reply.
     BuyTickets();
     ClickOn("closeBtn");
     EXPECT_EQ(OpenWindows(), 0U);
     Answer("LotteryEntry.php", R"({"AccountStats": )" + StatsBlock({{"cash", 5}}) + "}");
     EXPECT_EQ(Cash(), 5);
     EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(LotteryWindowTest, EnterWaitsForTheAnswerToTheEntryThatIsOut)
+{
+    // A second entry would be paid from the cash that the first has already spent.
+    LoadAccount({{"cash", 1050}});
+    OpenLottery();
+    BuyTickets();
+    ClickOn("enterLottoBtn");
+    EXPECT_EQ(OpenWindows(), 1U);
+    Answer("LotteryEntry.php", R"({"AccountStats": )" + StatsBlock({{"cash", 250}}) + "}");
+    ClickOn("enterLottoBtn");
+    EXPECT_EQ(Shown("qtyInputTf"), "2");
+    ClickOn("confirmBtn");
+    Refuse("LotteryEntry.php");
+    TakeReports();
+    // A failed entry spent nothing.
+    ClickOn("enterLottoBtn");
+    EXPECT_EQ(Shown("qtyInputTf"), "2");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "HeldHttp.h"
 
 #include "platform/Core/Run.h"
+#include "platform/Core/Timer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +13,11 @@ using namespace Platform;
 
 void HeldHttp::Start(int transfer, const HttpRequest& request)
 {
-    _held[transfer] = {Now() + HoldingTime(), std::nullopt};
+    const Millis holding = HoldingTime();
+    _held[transfer] = {Now() + holding, std::nullopt};
+    // The loop knows only its own deadlines, and on a quiet screen it would leap past the reply to the request's
+    // time-out: an alarm that does nothing stops its clock when the reply falls due.
+    Run::Current().Keep(*Timer::After(holding, [](Event& tick) { Run::Current().Release(tick.Target<Timer>()); }));
     _network.Start(transfer, request);
 }
 

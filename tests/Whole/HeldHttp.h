@@ -19,6 +19,9 @@ public:
     void Cancel(int transfer) override;
     std::vector<Platform::HttpNews> Poll() override;
 
+    /// Whether a request has yet to be answered.
+    bool IsHolding() const { return !_held.empty(); }
+
     /// The longest that a reply is held.
     static constexpr Platform::Millis MOST_HELD = 12'000;
 

@@ -66,8 +66,10 @@ std::vector<Stretch> Stretches()
 {
     std::vector<Stretch> stretches;
     for (const std::string& mode : Split(Setting("BOSSWICK_MONKEY_MODES", "desktop,mobile"), ',')) {
-        for (const std::uint64_t seed : SeedsIn(Setting("BOSSWICK_MONKEY_SEEDS", "1-3")))
-            stretches.push_back({seed, mode == "mobile"});
+        const bool isMobile = mode == "mobile";
+        const std::string_view found = isMobile ? "1-3,6,10,11,13,14,30,40,136" : "1-3,9,10,12,14,30,37,104,145,199";
+        for (const std::uint64_t seed : SeedsIn(Setting("BOSSWICK_MONKEY_SEEDS", found)))
+            stretches.push_back({seed, isMobile});
     }
     return stretches;
 }
@@ -100,6 +102,8 @@ private:
     bool FindsWayHome();
     bool IsHome() const;
     bool TakeWayHomeStep();
+    /// Where a player clicks to leave the topmost window or the screen, if anything answers there, and what it is.
+    static std::optional<std::pair<Platform::Point, std::string>> WayOut();
     /// The screen and the windows that show over it.
     static std::string Scene();
     /// What a failure prints: where it happened, and how to see it again.
@@ -126,7 +130,8 @@ void MonkeyTest::Play()
     for (_input = 1; _input <= inputs; ++_input) {
         _lastInput = _monkey->Act();
         if (_isTraced)
-            std::cerr << _input << ": " << _lastInput << ", then " << Scene() << std::endl;
+            std::cerr << _input << ": " << _lastInput << ", then " << Scene() << ", at " << Platform::Now() << " ms"
+                      << std::endl;
         if (!IsClean())
             return;
         if (Platform::Application::Current().HasExited())
@@ -202,12 +207,18 @@ bool MonkeyTest::Settles()
 {
     constexpr Platform::Millis A_MINUTE = 60'000;
     Pass(HeldHttp::MOST_HELD + A_MINUTE);
+    // A fight that plays on by itself may have asked for its results only a moment ago.
+    constexpr int MOST_WAITS = 10;
+    for (int wait = 0; wait < MOST_WAITS && _network->IsHolding(); ++wait)
+        Pass(HeldHttp::MOST_HELD);
     if (!IsClean())
         return false;
     if (Platform::Application::Current().HasExited())
         Open();
-    if (!Shows("LoadingWindow"))
+    // The start-up waits under its loading window for the player to sign in, when the kept sign-in will not do.
+    if (!Shows("LoadingWindow") || Shows("SignInPage"))
         return true;
+    Shot("monkey-loading");
     ADD_FAILURE() << "A loading window is still up a minute after every reply has arrived.\n" << Where();
     return false;
 }
@@ -253,9 +264,34 @@ bool MonkeyTest::TakeWayHomeStep()
         constexpr Platform::Millis LONGEST_FIGHT = 10 * 60'000;
         return Await([] { return WindowManager::Instance().OpenCount() > 0; }, "the end of the fight", LONGEST_FIGHT);
     }
-    // The topmost window's way out first, then the screen's.
-    static const std::set<std::string_view> WAYS_OUT{"closeBtn", "cancelBtn", "continueBtn",
-                                                     "claimBtn", "goBtn",     "BackArrow"};
+    // The topmost window's way out first, then the screen's. A window that counts or fades in shows its own in a
+    // while, as a player who waits for it sees.
+    constexpr Platform::Millis PATIENCE = 10'000;
+    std::optional<std::pair<Platform::Point, std::string>> wayOut;
+    const Platform::Millis before = Host().Calendar();
+    Host().WaitUntil([&] { return (wayOut = WayOut()).has_value(); }, PATIENCE);
+    AdvanceStandIn(Host().Calendar() - before);
+    std::string taken = "Escape";
+    if (wayOut) {
+        taken = wayOut->second;
+        Host().Click(wayOut->first);
+    } else {
+        Host().Send(Platform::Input::KeyDown{Platform::Key::Escape});
+    }
+    if (_isTraced)
+        std::cerr << "  way home: " << taken << std::endl;
+    constexpr Platform::Millis SETTLING = 20'000;
+    if (!Await([] { return !Shows("LoadingWindow"); }, "the end of loading", HeldHttp::MOST_HELD + SETTLING))
+        return false;
+    // A window that fades out, or a screen that has just come, takes a moment.
+    Pass(1000);
+    return true;
+}
+
+std::optional<std::pair<Platform::Point, std::string>> MonkeyTest::WayOut()
+{
+    static const std::set<std::string_view> WAYS_OUT{"closeBtn", "cancelBtn", "continueBtn", "claimBtn",
+                                                     "goBtn",    "BackArrow", "fleeBtn"};
     // A button is the named part itself, one inside it, or one that wraps it.
     const auto isWayOut = [](const Platform::DisplayObject* object) {
         const auto* button = dynamic_cast<const Platform::Sprite*>(object);
@@ -268,25 +304,11 @@ bool MonkeyTest::TakeWayHomeStep()
         }
         return wraps;
     };
-    std::string taken = "Escape";
-    const std::vector<Platform::DisplayObject*> answering = Platform::StageView().Answering();
-    const auto wayOut = std::find_if(answering.begin(), answering.end(), [&](const Platform::DisplayObject* object) {
-        return isWayOut(object) && Platform::StageView::Reach(*object);
-    });
-    if (wayOut != answering.end()) {
-        taken = (*wayOut)->ClassName() + " " + (*wayOut)->Name();
-        Host().Click(*Platform::StageView::Reach(**wayOut));
-    } else {
-        Host().Send(Platform::Input::KeyDown{Platform::Key::Escape});
+    for (const Platform::DisplayObject* object : Platform::StageView().Answering()) {
+        if (const auto point = isWayOut(object) ? Platform::StageView::Reach(*object) : std::nullopt)
+            return std::pair(*point, object->ClassName() + " " + object->Name());
     }
-    if (_isTraced)
-        std::cerr << "  way home: " << taken << std::endl;
-    constexpr Platform::Millis SETTLING = 20'000;
-    if (!Await([] { return !Shows("LoadingWindow"); }, "the end of loading", HeldHttp::MOST_HELD + SETTLING))
-        return false;
-    // A window that fades out, or a screen that has just come, takes a moment.
-    Pass(1000);
-    return true;
+    return std::nullopt;
 }
 
 std::string MonkeyTest::Scene()
