@@ -15,6 +15,11 @@ using ProgressCallback = Callback<double>;
 /// A failed attempt is repeated once, and only the second failure is reported.
 class BaseWebRequest : public Object
 {
+public:
+    /// The order in which the request whose reply is being handed on was sent, counted from 1 in each run; 0 outside
+    /// such a hand-over. Replies may come in another order than their requests.
+    static std::uint64_t DeliveringOrder();
+
 protected:
     BaseWebRequest(const std::string& address, const Record& query, FailureCallback onFailure,
                    ProgressCallback onProgress, const std::string& method);
@@ -28,6 +33,7 @@ private:
 
     FailureCallback _onFailure;
     std::string _description;
+    std::uint64_t _order;
 };
 
 } // namespace TidbitEngine

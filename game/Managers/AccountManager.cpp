@@ -1,6 +1,7 @@
 #include "game/Managers/AccountManager.h"
 
 #include "engine/Managers/EventManager/EventManager.h"
+#include "engine/Net/BaseWebRequest.h"
 #include "game/Managers/OpponentsManager.h"
 
 namespace BosswickCom {
@@ -81,6 +82,11 @@ void AccountManager::ChangeStats(const Value& block)
 {
     AccountStats stats(Reply::FirstRowOf(block, "AccountStats"));
     Current();
+    // A reply to an older request tells of an older state than one already shown.
+    const std::uint64_t order = BaseWebRequest::DeliveringOrder();
+    if (order != 0 && order < _statsOrder)
+        return;
+    _statsOrder = std::max(_statsOrder, order);
     _account->Stats(stats);
     EventManager::StaticDispatchEvent(STATS_CHANGED);
 }
@@ -178,6 +184,7 @@ void AccountManager::ApplyAccount(const Value& reply)
     _account = New<BosswickAccount>(account.Text("id"), account.Text("name"), account.Date("last_login"),
                                     account.Text("token"), account.Unsigned("cat_idFK"), account.Unsigned("pet_idFK"),
                                     isTutorialComplete, stats, jailObject);
+    _statsOrder = std::max(_statsOrder, BaseWebRequest::DeliveringOrder());
     _callbacks.Succeed();
 }
 

@@ -62,6 +62,7 @@ private:
     const BosswickAccount& Current() const;
 
     Ref<BosswickAccount> _account;
+    std::uint64_t _statsOrder = 0; ///< The order of the request whose reply last gave the statistics.
     PendingCallbacks<Callback<>, Callback<Failure>> _callbacks;
 };
 

@@ -275,11 +275,11 @@ TEST_F(HarvestTest, TheFinishIsSentWhileThePayoutIsPending)
     EXPECT_TRUE(IsOpen("UpdatePurrweedAndPayTime.php"));
     EXPECT_TRUE(IsOpen("FinishPurrweedHarvest.php"));
 
-    // Each reply is applied as it comes, and the later one decides.
+    // The reply to the earlier request comes last, and tells of a state older than the one shown: it is passed over.
     Answer("FinishPurrweedHarvest.php", StatsReply({{"goldFish", 300}, {"paymentTime", "2026-05-07 12:03:00"}}));
     Answer("UpdatePurrweedAndPayTime.php", StatsReply({{"goldFish", 800}, {"paymentTime", "2026-05-07 12:01:00"}}));
-    EXPECT_EQ(Currency().GoldFish(), 800U);
-    EXPECT_EQ(Remainder(*panel), "0:59");
+    EXPECT_EQ(Currency().GoldFish(), 300U);
+    EXPECT_EQ(Remainder(*panel), "2:59");
     panel->RemoveAll();
 }
 
