@@ -19,7 +19,6 @@ using namespace TidbitEngine;
 using namespace Tests;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 const std::vector<std::string> PERMISSIONS{std::string(FBPermissions::USER_FRIENDS),
                                            std::string(FBPermissions::PUBLIC_PROFILE)};

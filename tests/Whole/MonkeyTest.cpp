@@ -261,7 +261,7 @@ bool MonkeyTest::TakeWayHomeStep()
                             dynamic_cast<const BosswickCom::RaidBattleScreen*>(screen);
     if (isFighting && WindowManager::Instance().OpenCount() == 0) {
         // A fight plays itself out, and its results open a window.
-        constexpr Platform::Millis LONGEST_FIGHT = 10 * 60'000;
+        constexpr Platform::Millis LONGEST_FIGHT = Platform::Millis{10} * 60'000;
         return Await([] { return WindowManager::Instance().OpenCount() > 0; }, "the end of the fight", LONGEST_FIGHT);
     }
     // The topmost window's way out first, then the screen's. A window that counts or fades in shows its own in a

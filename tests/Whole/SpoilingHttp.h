@@ -4,6 +4,7 @@
 #include "hosts/Native/CurlHttp.h"
 
 #include <set>
+#include <utility>
 
 namespace Tests {
 
