@@ -3,6 +3,7 @@
 #include "game/Namespace.h"
 #include "platform/Core/Callback.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace BosswickCom {
@@ -17,15 +18,21 @@ public:
     {
         _success = std::move(success);
         _failure = std::move(failure);
+        ++_stored;
     }
 
-    /// Calls the success callback, if one is kept, and forgets both.
+    /// Calls the success callback, if one is kept, and forgets both. The failure callback is kept while the success
+    /// callback runs: an error that it raises leaves through the request layer to the manager's failure step, whose
+    /// `Fail` must still find the caller, so that a reply that the caller cannot read ends as a failure.
     template <class... Args>
     void Succeed(Args&&... args)
     {
         const Success success = std::exchange(_success, nullptr);
-        _failure = nullptr;
+        const std::uint64_t stored = _stored;
         success(std::forward<Args>(args)...);
+        // A request that the callback made has a pair of its own.
+        if (_stored == stored)
+            _failure = nullptr;
     }
 
     /// Calls the failure callback, if one is kept, and forgets both.
@@ -42,6 +49,8 @@ public:
 private:
     Success _success;
     Failure _failure;
+    /// Counts the pairs stored, so that a pair stored during a call is told from the one that made it.
+    std::uint64_t _stored = 0;
 };
 
 } // namespace BosswickCom
