@@ -237,9 +237,15 @@ bool BattleManager::SetupGauntlet()
     const Ref<BattleInfo> user = GauntletManager::Instance().UserBattleInfo();
     if (!user)
         return false;
-    _attacker = GauntletFighter(*user, false);
-    _attackerSquad.push_back(_attacker);
-    return SetNextGauntletMember();
+    const bool isReady = Guarded("BattleManager.SetupGauntlet: ",
+                                 [&] {
+                                     _attacker = GauntletFighter(*user, false);
+                                     _attackerSquad.push_back(_attacker);
+                                 }) &&
+                         SetNextGauntletMember();
+    if (!isReady)
+        RemoveAllSquadMembers();
+    return isReady;
 }
 
 bool BattleManager::SetNextGauntletMember()
@@ -248,7 +254,10 @@ bool BattleManager::SetNextGauntletMember()
     Catalogue<BattleInfo>& bosses = GauntletManager::Instance().BattleInfoArray();
     if (bosses.empty())
         return false;
-    _defender = GauntletFighter(*bosses.front(), true);
+    Ref<BattleMember> boss;
+    if (!Guarded("BattleManager.SetNextGauntletMember: ", [&] { boss = GauntletFighter(*bosses.front(), true); }))
+        return false;
+    _defender = std::move(boss);
     _defenderSquad.push_back(_defender);
     bosses.erase(bosses.begin());
     return true;

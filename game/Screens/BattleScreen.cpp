@@ -27,16 +27,20 @@ void BattleScreen::DefendersBeaten()
 
 void BattleScreen::Victory()
 {
-    BuffsManager& buffs = BuffsManager::Instance();
     if (!_isGauntlet) {
-        buffs.RemoveAllBuffs();
+        BuffsManager::Instance().RemoveAllBuffs();
         return Header().ShowVictoryTFWithRankTF({this, &BattleScreen::GetBattleResults});
     }
     // Between two bosses the bar, its cooldowns and the survivors' buffs run on.
     if (!GauntletManager::Instance().BattleInfoArray().empty())
         return CleanUpField();
+    EndGauntlet();
+}
+
+void BattleScreen::EndGauntlet()
+{
     Bar().StopAll();
-    buffs.RemoveAllBuffs();
+    BuffsManager::Instance().RemoveAllBuffs();
     Header().ShowVictoryTF({this, &BattleScreen::GetBattleResults});
 }
 
@@ -52,8 +56,9 @@ Ref<AnimatedMC> BattleScreen::MakeCrew(const BattleMember& dead) const
 void BattleScreen::SetupNextFight()
 {
     BattleManager& battle = BattleManager::Instance();
+    // A boss that cannot be brought on ends the gauntlet there, as the last one does.
     if (!battle.SetNextGauntletMember())
-        return;
+        return EndGauntlet();
     SetupDefenders();
     Header().Defender(battle.Defender());
     Header().UpdateDefnderHeaderInfo();

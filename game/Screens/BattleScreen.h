@@ -20,6 +20,8 @@ private:
     ScreenChange::Switch NextScreen() const override;
 
     void Victory();
+    /// After the last boss of a gauntlet, or one that cannot be brought on.
+    void EndGauntlet();
     /// The next boss of a gauntlet, once the field is clear.
     void SetupNextFight();
     void GetBattleResults();

@@ -303,6 +303,29 @@ TEST_F(FightTest, AGauntletBringsTheNextBossOnlyAfterTheCrewHasDraggedTheLastOff
     Finish("GauntletComplete.php", RESULTS, "GuantletScreen");
 }
 
+TEST_F(FightTest, ABossThatCannotBeBroughtOnEndsTheGauntletThere)
+{
+    Record unknown = Row("12", 3, 40, 3, 2);
+    unknown.Set("cat_idFK", 999);
+    StartGauntlet(Row("100001", 20, 2000, 60, 40), {Row("11", 3, 30, 2, 2), unknown, Row("13", 3, 50, 4, 2)});
+    Show<BattleScreen>();
+    ASSERT_TRUE(FightUntil("GauntletComplete.php"));
+    // The boss who could not come on is still to be beaten, and the one after him.
+    EXPECT_EQ(Sent("GauntletComplete.php")["bosswicksLeft"], Value("2"));
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("BattleManager.SetNextGauntletMember: ")));
+    Finish("GauntletComplete.php", RESULTS, "GuantletScreen");
+
+    // Without a first boss, nobody stands on the field.
+    GauntletManager::Instance().GetBattleInfo("1", Note("ready"), Note("failed"));
+    Answer("SelectGauntletBattleData.php", R"({"User": [)" + Json::Write(Value(Row("100001", 20, 2000, 60, 40))) +
+                                               R"(], "Opponents": )" + Rows({unknown}) + "}");
+    ASSERT_EQ(Trail(), "ready");
+    EXPECT_FALSE(BattleManager::Instance().SetupGauntlet());
+    EXPECT_TRUE(BattleManager::Instance().AttackerSquad().empty());
+    EXPECT_TRUE(BattleManager::Instance().DefenderSquad().empty());
+    EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("BattleManager.SetNextGauntletMember: ")));
+}
+
 TEST_F(FightTest, AScreenThatCannotBeBuiltReportsAndGoesBack)
 {
     StartFight({Row("100001", 12, 500, 40, 20)}, {Row("200002", 3, 60, 5, 5)});
