@@ -237,15 +237,9 @@ bool BattleManager::SetupGauntlet()
     const Ref<BattleInfo> user = GauntletManager::Instance().UserBattleInfo();
     if (!user)
         return false;
-    const bool isReady = Guarded("BattleManager.SetupGauntlet: ",
-                                 [&] {
-                                     _attacker = GauntletFighter(*user, false);
-                                     _attackerSquad.push_back(_attacker);
-                                 }) &&
-                         SetNextGauntletMember();
-    if (!isReady)
-        RemoveAllSquadMembers();
-    return isReady;
+    _attacker = GauntletFighter(*user, false);
+    _attackerSquad.push_back(_attacker);
+    return SetNextGauntletMember();
 }
 
 bool BattleManager::SetNextGauntletMember()

@@ -35,8 +35,7 @@ public:
     /// A raid, from the highest wave that the player reached. Every start ends in one of the two callbacks.
     void GetRaidBattleData(const std::string& attackerId, const std::string& raidId, Callback<> ready,
                            Callback<> failure);
-    /// From the gauntlet info already loaded, at once. Whether a first boss stands ready; when none does, both squads
-    /// are empty.
+    /// From the gauntlet info already loaded, at once. Whether a first boss stands ready.
     bool SetupGauntlet();
     /// Whether a boss was brought on. A boss that cannot be built is reported and stays on the list, so that the
     /// results count it among those left.

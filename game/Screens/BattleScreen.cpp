@@ -70,7 +70,7 @@ void BattleScreen::SetupNextFight()
 void BattleScreen::GetBattleResults()
 {
     RequestResults("BattleResults");
-    BattleManager::Instance().DoBattleResults(!ActiveAttackers().empty(), {this, &BattleScreen::ShowResults},
+    BattleManager::Instance().DoBattleResults(IsWon(), {this, &BattleScreen::ShowResults},
                                               {this, &BattleScreen::ResultsFailed});
 }
 

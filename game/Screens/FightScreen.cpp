@@ -217,8 +217,11 @@ bool FightScreen::IsAttacker(const BattleMember& fighter) const
 
 void FightScreen::DoTurn()
 {
-    if (_turnsArray.Empty())
+    if (_turnsArray.Empty()) {
+        if (_stalemate.NewCycle(_activeAttackers, _activeDefenders))
+            return GiveUp();
         SetupTurns();
+    }
     const Platform::Date now = Now();
     const Ref<BattleMember> fighter = _turnsArray.Next();
     if (!fighter)
@@ -691,6 +694,14 @@ bool FightScreen::CheckBattleOver()
     return false;
 }
 
+void FightScreen::GiveUp()
+{
+    // The player has not won, and the server still hears of the fight, which it has counted from its start.
+    _isGivenUp = true;
+    _abilitiesUI->StopAll();
+    Defeat();
+}
+
 void FightScreen::Defeat()
 {
     BuffsManager::Instance().RemoveAllBuffs();
@@ -766,13 +777,19 @@ void FightScreen::RequestResults(std::string_view rows)
 
 void FightScreen::ShowResults(const Value& reply)
 {
-    WindowManager::Instance().RemoveWindow(*_loadingWindow);
+    // All is read before the window opens: an error raised here ends in `ResultsFailed`, through the request.
     const std::optional<Row> gains = Reply::OptionalFirstRow(reply, _resultRows);
     if (!gains)
         return ResultsFailed();
+    const double exp = gains->Real("expGain");
+    const double purrweed = gains->Real("stolenPurrweed");
+    const double cash = gains->Real("stolenCash");
     const Value stats = Reply::Holds(reply, "AccountStats") ? reply["AccountStats"] : Value();
-    WindowManager::Instance().CreateWindow(*New<ResultsWindow>(
-        stats, gains->Real("expGain"), gains->Real("stolenPurrweed"), gains->Real("stolenCash"), NextScreen()));
+    // The window applies the statistics only once it has counted up to them.
+    if (!stats.IsNone()) [[maybe_unused]]
+        const AccountStats readable(Reply::FirstRowOf(stats, "AccountStats"));
+    WindowManager::Instance().RemoveWindow(*_loadingWindow);
+    WindowManager::Instance().CreateWindow(*New<ResultsWindow>(stats, exp, purrweed, cash, NextScreen()));
 }
 
 void FightScreen::ResultsFailed()

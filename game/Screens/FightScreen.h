@@ -5,6 +5,7 @@
 #include "game/Screens/FightRules.h"
 #include "game/Screens/GameScreen.h"
 #include "game/Screens/ScreenChange.h"
+#include "game/Screens/Stalemate.h"
 #include "game/Screens/TurnQueue.h"
 #include "game/UI/AbilitesUI.h"
 #include "game/UI/BattleUI.h"
@@ -58,6 +59,8 @@ protected:
     void DoAbility(const Ref<BattleMember>& dealer, const Ref<BattleMember>& target, const Ref<Ability>& ability);
     void Ability_Clicked(const Ref<Ability>& ability);
     bool CheckBattleOver();
+    /// Whether the player's side won: some of it stands, and the fight did not stall.
+    bool IsWon() const { return !_activeAttackers.empty() && !_isGivenUp; }
     void Defeat();
     void CleanUpField();
     /// Asks for the results behind a loading window; the reply's first row of `rows` holds the gains.
@@ -80,6 +83,8 @@ private:
     void PetHeal(const Ref<BattleMember>& owner);
     /// The health that the pet gives back rises over its owner, and then goes to the owner's bar.
     void ShowHeal(const Ref<BattleMember>& owner);
+    /// A fight that gets nowhere ends as a defeat.
+    void GiveUp();
     void Arrived();
     void Blow();
     void Returned();
@@ -117,6 +122,8 @@ private:
     Fighters _activeAttackers;
     Fighters _activeDefenders;
     TurnQueue _turnsArray;
+    Stalemate _stalemate;
+    bool _isGivenUp = false;
     std::vector<Ref<CleanUpCrew>> _cleanUpArray;
     Ref<LoadingWindow> _loadingWindow;
     std::string _resultRows;

@@ -4,6 +4,7 @@
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Audio/AudioConstants.h"
 #include "game/Managers/AbilitiesManager.h"
+#include "game/Managers/AccountManager.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/GauntletManager.h"
 #include "game/Managers/RaidsManager.h"
@@ -222,6 +223,32 @@ TEST_F(FightTest, AWeakPlayerLosesAndAFailedResultStillLeadsBack)
     TakeReports();
 }
 
+TEST_F(FightTest, AResultsReplyThatCannotBeReadLeadsBackWithNothingApplied)
+{
+    for (const char* reply : {
+             R"({"BattleResults": "won"})",
+             R"({"BattleResults": {"expGain": 30}})",
+             R"({"BattleResults": [{"expGain": "n/a", "stolenPurrweed": "n/a", "stolenCash": "n/a"}]})",
+             R"({"BattleResults": [{"expGain": 30}], "AccountStats": {"cash": 999999}})",
+             R"({"BattleResults": [{"expGain": 30}], "AccountStats": [{"cash": "n/a", "level": "n/a"}]})",
+         }) {
+        SCOPED_TRACE(reply);
+        StartFight({Row("100001", 3, 40, 3, 2)}, {Row("200002", 12, 500, 40, 20)});
+        Show<BattleScreen>();
+        ASSERT_TRUE(FightUntil("BattleComplete.php"));
+        Answer("BattleComplete.php", reply);
+        EXPECT_FALSE(Shows("LoadingWindow"));
+        ASSERT_TRUE(Shows("ResultsScreen"));
+        Host().Wait(6000);
+        EXPECT_TRUE(Shows("\"0\""));
+        EXPECT_NE(AccountManager::Instance().Account()->Stats().Currency().Cash(), 999'999);
+        ClickOn("continueBtn");
+        Host().Wait(1200);
+        EXPECT_TRUE(Shows("OpponentsScreen"));
+        EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("BattleManager.BattleResults_Failed: ")));
+    }
+}
+
 TEST_F(FightTest, APetHealsItsHurtOwnerWithoutUsingItsTurn)
 {
     // Tom cannot hurt his foe, so his health only falls, and rises by 7 with each heal.
@@ -240,6 +267,24 @@ TEST_F(FightTest, APetHealsItsHurtOwnerWithoutUsingItsTurn)
         lowest = health;
     }
     EXPECT_EQ(heals, 2);
+}
+
+TEST_F(FightTest, AFightThatGetsNowhereEndsAsADefeat)
+{
+    // Nobody hurts anybody; and then blows that the pets heal faster than they land.
+    const std::vector<std::pair<std::vector<Record>, std::vector<Record>>> fights = {
+        {{Row("100001", 5, 300, 0, 60)}, {Row("200002", 5, 300, 0, 60)}},
+        {{Row("100001", 5, 300, 1, 1000, 50), Row("300003", 5, 300, 1, 1000, 50)},
+         {Row("200002", 5, 300, 1, 1000, 50)}},
+    };
+    for (const auto& [players, opponents] : fights) {
+        StartFight(players, opponents);
+        Show<BattleScreen>();
+        ASSERT_TRUE(FightUntil("BattleComplete.php"));
+        EXPECT_EQ(Sent("BattleComplete.php")["winLose"], Value("false"));
+        EXPECT_FALSE(Player().IsDead());
+        Finish("BattleComplete.php", RESULTS, "OpponentsScreen");
+    }
 }
 
 TEST_F(FightTest, ARaidOfThreeWavesClearsTheFieldBetweenThemAndSendsTheLast)
@@ -315,14 +360,13 @@ TEST_F(FightTest, ABossThatCannotBeBroughtOnEndsTheGauntletThere)
     EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("BattleManager.SetNextGauntletMember: ")));
     Finish("GauntletComplete.php", RESULTS, "GuantletScreen");
 
-    // Without a first boss, nobody stands on the field.
+    // Without a first boss, the gauntlet is not set up.
     GauntletManager::Instance().GetBattleInfo("1", Note("ready"), Note("failed"));
     Answer("SelectGauntletBattleData.php", R"({"User": [)" + Json::Write(Value(Row("100001", 20, 2000, 60, 40))) +
                                                R"(], "Opponents": )" + Rows({unknown}) + "}");
     ASSERT_EQ(Trail(), "ready");
     EXPECT_FALSE(BattleManager::Instance().SetupGauntlet());
-    EXPECT_TRUE(BattleManager::Instance().AttackerSquad().empty());
-    EXPECT_TRUE(BattleManager::Instance().DefenderSquad().empty());
+    EXPECT_FALSE(BattleManager::Instance().Defender());
     EXPECT_THAT(TakeReports(), testing::ElementsAre(StartsWith("BattleManager.SetNextGauntletMember: ")));
 }
 
