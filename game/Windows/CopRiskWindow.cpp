@@ -106,7 +106,7 @@ void CopRiskWindow::ShowCop()
         y = PlaceUnder(*_panel->AddChild(CardParts::Label(figure.Sized(FIGURE_SIZE))), board, y);
 }
 
-/// Not while the fight or the flight is asked for.
+/// Not while the flight is asked for.
 void CopRiskWindow::Attack_Clicked()
 {
     if (_loading)
@@ -114,6 +114,7 @@ void CopRiskWindow::Attack_Clicked()
     const AccountStats& stats = Account().Stats();
     const std::uint32_t cost = _cop->StaminaCost();
     if (stats.Stamina() >= cost) {
+        _attack->RemoveAllListeners();
         _loading = LoadingWindow::Open();
         BattleManager::Instance().GetCopBattleData(Account().ID(), _cop, _quantity, CopBattleData_Complete(),
                                                    {this, &CopRiskWindow::CopBattleData_Failed});
@@ -141,7 +142,7 @@ Callback<> CopRiskWindow::CopBattleData_Complete()
     });
 }
 
-/// Attack stays open, so that a failing network does not leave the player only the losses of fleeing.
+/// Attack takes no more clicks: only Flee is left.
 void CopRiskWindow::CopBattleData_Failed()
 {
     if (const Ref<LoadingWindow> loading = std::exchange(_loading, nullptr))

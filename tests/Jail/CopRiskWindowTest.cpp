@@ -56,20 +56,16 @@ TEST_F(CopRiskWindowTest, AttackFightsWithStaminaEnoughAndOtherwiseTellsOrOpensT
     EXPECT_EQ(BattleManager::Instance().Mode(), BattleManager::BATTLE_COP_MODE);
 }
 
-TEST_F(CopRiskWindowTest, AFightThatFailsToLoadCanBeAttackedAgainOrFled)
+TEST_F(CopRiskWindowTest, AFightThatFailsToLoadLeavesOnlyFlee)
 {
     MeetCop(20);
     ClickOn("attackBtn");
     Refuse("SelectCopBattleData.php");
     EXPECT_FALSE(Shows("LoadingWindow"));
     EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("BattleManager.BattleData_Failed: "))) << "The manager's alone.";
-    EXPECT_TRUE(IsOpenWindow());
-
     ClickOn("attackBtn");
-    EXPECT_TRUE(Shows("LoadingWindow"));
-    EXPECT_EQ(Sent("SelectCopBattleData.php"), (Record{{"id", "100001"}, {"copId", "1"}}));
-    Refuse("SelectCopBattleData.php");
-    TakeReports();
+    EXPECT_FALSE(IsOpen("SelectCopBattleData.php"));
+    EXPECT_FALSE(Shows("LoadingWindow"));
     ClickOn("fleeBtn");
     EXPECT_EQ(Sent("FleeFromCops.php"), (Record{{"id", "100001"}, {"copId", "1"}, {"token", "tok"}}));
 }

@@ -157,9 +157,11 @@ std::vector<std::string> FaultsTest::TakeReports()
 
 void FaultsTest::GoBack()
 {
-    // Cops whose fight did not start stay, for the player to attack again.
-    if (Shows("CopRiskScreen"))
-        return;
+    // Cops whose fight did not start let the player go only by fleeing.
+    if (Shows("fleeBtn")) {
+        ClickOn("fleeBtn");
+        Host().Wait(600);
+    }
     // The results count up before Continue shows, and each level gained opens its windows over them.
     for (int waited = 0; waited < 20 && Shows("ResultsScreen") && !Shows("continueBtn"); ++waited) {
         Host().Wait(1000);

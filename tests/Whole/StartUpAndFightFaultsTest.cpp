@@ -106,11 +106,9 @@ void MeetTheCops(FaultsTest& test)
     SellOne(test, 1);
 }
 
-/// Again, after a fight that did not start, from the encounter that stayed.
 void FightTheCops(FaultsTest& test)
 {
-    if (!test.Shows("CopRiskScreen"))
-        MeetTheCops(test);
+    MeetTheCops(test);
     test.ClickOn("attackBtn");
 }
 
@@ -183,8 +181,7 @@ const FaultRow ROWS[] = {
     {"GauntletComplete.php", "BattleManager.BattleResults_Failed: ", "",
      "BattleManager.BattleResults_Failed: ", LoseTheGauntlet, "ResultsScreen"},
     {"SellPurrweed.php", "", "", "", SellACrop, "ResultsScreen"},
-    {"SelectCopBattleData.php", "", "", "BattleData_Complete: ", FightTheCops, "BattleScreen", false, false,
-     "CopRiskScreen"},
+    {"SelectCopBattleData.php", "", "", "BattleData_Complete: ", FightTheCops, "BattleScreen"},
     {"BattleCopComplete.php", "BattleManager.BattleResults_Failed: ", "BattleManager.BattleCopResults_Complete: ",
      "BattleManager.BattleCopResults_Complete: ", BeatTheCops, "ResultsScreen"},
     {"FleeFromCops.php", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", "FleeFromCops_Failed: ", FleeFromTheCops,
