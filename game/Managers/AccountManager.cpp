@@ -36,9 +36,10 @@ void AccountManager::AccountInsert_Complete(const Value& reply)
         holdsAccount = HoldsAccount(reply);
         if (!holdsAccount)
             return;
-        if (Reply::Holds(reply, "Opponents"))
-            OpponentsManager::Instance().ResetOpponents(reply["Opponents"]);
-        ApplyAccount(reply);
+        ApplyAccount(reply, [&] {
+            if (Reply::Holds(reply, "Opponents"))
+                OpponentsManager::Instance().ResetOpponents(reply["Opponents"]);
+        });
     });
     if (!isRead)
         _callbacks.Fail(Failure::RequestFailed);
@@ -173,10 +174,12 @@ void AccountManager::AccountStats_Complete(const Value& reply)
         _callbacks.Succeed();
 }
 
-void AccountManager::ApplyAccount(const Value& reply)
+void AccountManager::ApplyAccount(const Value& reply, const std::function<void()>& afterRows)
 {
     const Row account = Reply::FirstRow(reply, "Account");
     const Row jail = Reply::FirstRow(reply, "Jail");
+    if (afterRows)
+        afterRows();
     const bool isTutorialComplete = account.Flag("tutorial_complete");
     Jailobject jailObject(jail.Flag("isInJail"), jail.Date("serverTime"), jail.DateOrNone("leaveTime"),
                           jail.Unsigned("leaveCost"));

@@ -4,6 +4,8 @@
 #include "game/Managers/PendingCallbacks.h"
 #include "game/Objects/BosswickAccount.h"
 
+#include <functional>
+
 namespace BosswickCom {
 
 /// The player's account, and the server actions that are the account's own. Every other feature reads the account
@@ -56,7 +58,8 @@ private:
     void AccountStats_Complete(const Value& reply);
 
     /// Builds the account from the reply's account and jail rows, makes it current, then calls back.
-    void ApplyAccount(const Value& reply);
+    /// `afterRows` runs once the account and jail rows are taken, before the account is built from them.
+    void ApplyAccount(const Value& reply, const std::function<void()>& afterRows = nullptr);
     /// Applies a reply whose account is not for the caller to refuse: a rename's, a pet's, the tutorial's.
     void ApplyChange(std::string_view label, const Value& reply);
     const BosswickAccount& Current() const;

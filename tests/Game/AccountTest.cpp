@@ -2,6 +2,8 @@
 
 #include "engine/Managers/EventManager/EventManager.h"
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/CatsManager.h"
+#include "game/Managers/OpponentsManager.h"
 #include "platform/Data/Json.h"
 
 namespace {
@@ -206,6 +208,25 @@ TEST_F(AccountTest, AnInsertAppliesItsOpponentsAndTellsAFailure)
     Answer("InsertAccount.php", AccountReply());
     EXPECT_EQ(Trail(), "failed none inserted");
     EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(AccountTest, AnInsertReplacesTheOpponentsOnlyOnceItHasTakenTheAccountAndJailRows)
+{
+    CatsManager::Instance().AddCat(Json::Parse(R"({"id": 1})"));
+    const std::string opponents = R"(, "Opponents": [{"id": "7", "name": "Al", "cat_idFK": 1}]})";
+    const std::string withoutJail = R"({"Account": [{"id": "100001", "name": "Tom"}])" + opponents;
+    Accounts().InsertNewAccount("100001", "Tom", "3", Note("inserted"), NoteFailure());
+    Answer("InsertAccount.php", withoutJail);
+    EXPECT_EQ(Trail(), "failed");
+    EXPECT_TRUE(OpponentsManager::Instance().OpponentsArray().empty());
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("AccountInsert_Complete: Jail")));
+
+    std::string whole = AccountReply();
+    whole.replace(whole.rfind('}'), 1, opponents);
+    Accounts().InsertNewAccount("100001", "Tom", "3", Note("inserted"), NoteFailure());
+    Answer("InsertAccount.php", whole);
+    EXPECT_EQ(Trail(), "inserted");
+    ASSERT_EQ(OpponentsManager::Instance().OpponentsArray().size(), 1U);
 }
 
 TEST_F(AccountTest, JailingAndTheStatisticsReadWaitForNothing)
