@@ -50,6 +50,12 @@ Payload AccountPayload()
     return {{"id", Account().ID()}, {"token", Account().Token()}};
 }
 
+/// The request about one tool, whose id goes between the account's two.
+Payload ToolPayload(const Value& toolId)
+{
+    return {{"id", Account().ID()}, {"farmToolId", toolId}, {"token", Account().Token()}};
+}
+
 /// The last in the list of that id, as a button gives it; none when the list has no such tool.
 Ref<FarmTool> ToolOf(std::string_view id)
 {
@@ -251,9 +257,7 @@ void FarmContent::BuyBtn_Clicked(Event& event)
         WindowManager::Instance().CreateWindow(*New<NoticeWindow>(Text(Strings::NOT_ENOUGH_CASH_TEXT)));
         return;
     }
-    Payload payload = AccountPayload();
-    payload.Set("farmToolId", tool->ID());
-    SendPurchase(LinkNames::UPDATE_FARM_TOOLS, payload);
+    SendPurchase(LinkNames::UPDATE_FARM_TOOLS, ToolPayload(tool->ID()));
 }
 
 void FarmContent::BuyAllToolsAvaliable()
@@ -343,10 +347,8 @@ void FarmContent::Cooldown_Done(Event& event)
     CountDownDateTimer& countdown = *cooldown->countdown;
     countdown.RemoveListener(Events::CHANGE, {this, &FarmContent::CooldownTime_Changed});
     countdown.RemoveListener(Events::COMPLETE, {this, &FarmContent::Cooldown_Done});
-    Payload payload = AccountPayload();
-    payload.Set("farmToolId", countdown.ID());
     DataBaseManager::Instance().UrlRequestJSON(
-        LinkNames::UPDATE_FARM_TOOLS_COOLDOWNS, payload, FarmToolCooldowns_Complete(),
+        LinkNames::UPDATE_FARM_TOOLS_COOLDOWNS, ToolPayload(countdown.ID()), FarmToolCooldowns_Complete(),
         FailureCallback::Unowned([](const std::string& error) { ReportError("FarmToolCooldowns_Failed: ", error); }));
 }
 

@@ -17,6 +17,8 @@ public:
     /// The experience at which the level after this one is reached. At the top of the table, the largest finite
     /// number, which callers take for the sign that there is no higher level.
     double GetNextLevelExp(std::uint32_t level) const;
+    /// Always false: no level tells of an item that it unlocks, and nothing calls it.
+    static bool NewItemUnlocked() { return false; }
 
 private:
     Catalogue<LevelObject> _levels;

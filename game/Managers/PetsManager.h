@@ -27,6 +27,8 @@ public:
     void UnlockPet(const Record& parameters, Callback<> success, Callback<> failure);
     /// The same, with the `quantity` of levels.
     void UpgradePet(const Record& parameters, Callback<> success, Callback<> failure);
+    /// Does nothing: a pet is equipped through `AccountManager::SetAccountPet`.
+    void EquipPet(const std::string& /*id*/) {}
 
 private:
     /// Null for a pet without a clip.

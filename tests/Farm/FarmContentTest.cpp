@@ -51,6 +51,7 @@ TEST_F(FarmContentTest, OneToolIsBoughtAClickAndTheCardsAndTheProductionFollowTh
     EXPECT_EQ(Sounds(), "ButtonClick");
     EXPECT_TRUE(IsLoading());
     EXPECT_EQ(Sent("UpdateFarmTools.php"), (Record{{"id", "100001"}, {"farmToolId", "1"}, {"token", "tok"}}));
+    EXPECT_EQ(SentInOrder("UpdateFarmTools.php"), "id farmToolId token");
     Answer("UpdateFarmTools.php",
            PurchaseReply({ToolRow(1, {{"owned", 4}, {"coolDown", "2026-05-07 12:00:30"}}), ToolRow(2)},
                          {{"cash", 2460.5}}));
@@ -76,6 +77,7 @@ TEST_F(FarmContentTest, ACountdownShowsItsPartsAndAsksTheServerATickAfterZero)
 
     Host().Wait(1000);
     EXPECT_EQ(Sent(COOLDOWN), (Record{{"id", "100001"}, {"farmToolId", "3"}, {"token", "tok"}}));
+    EXPECT_EQ(SentInOrder(COOLDOWN), "id farmToolId token");
     EXPECT_THAT(Countdown(3), ElementsAre("0", "0", "0", "00")) << "It stands at zero until the reply.";
     EXPECT_THAT(Countdown(2), ElementsAre("0", "0", "0", "09"));
 

@@ -91,6 +91,14 @@ Record CannedGameTest::Sent(std::string_view script) const
     return Url::DecodeForm(Url::Query(request->second.url));
 }
 
+std::string CannedGameTest::SentInOrder(std::string_view script) const
+{
+    std::string names;
+    for (const auto& [name, value] : Sent(script))
+        names += (names.empty() ? "" : " ") + name;
+    return names;
+}
+
 std::vector<std::string> CannedGameTest::TakeReports()
 {
     std::vector<std::string> messages;

@@ -22,6 +22,8 @@ protected:
     void Answer(std::string_view script, std::string_view body, int status = 200);
     /// The request to the script fails, as a network fault would, on both attempts.
     void Refuse(std::string_view script);
+    /// The names of the parameters of the oldest open request to the script, in the order sent, a blank between.
+    std::string SentInOrder(std::string_view script) const;
     /// Whether a request to the script is open.
     bool IsOpen(std::string_view script) const;
     /// The parameters of the oldest open request to the script.
