@@ -88,6 +88,9 @@ void NativeSocial::Init(const std::string& appId, Answer answer)
                  return;
              }
              _signIn = kept;
+             // A sign-in page that an earlier attempt opened would stay over the game, which needs it no more.
+             if (_page)
+                 EndLogin(Value());
              answer(kept.ToValue(), Value());
          }});
 }

@@ -277,6 +277,23 @@ TEST_F(SocialTimeOutTest, AnAttemptLetGoAfterItsTimeOutGoesAtOnceAndOpensNothing
     EXPECT_EQ(Trail(), "");
 }
 
+TEST_F(SocialTimeOutTest, ThePageOfAnAttemptLetGoLeavesWithTheNextAttempt)
+{
+    // The kept sign-in is answered late, and as another's, so the timed-out attempt goes on to the sign-in page.
+    auto connection = New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"), Note("failure"));
+    Host().Wait(10'000);
+    Answer("/graph/me", R"({"id": "8"})");
+    EXPECT_TRUE(Shows("signInBtn"));
+
+    // As start-up retries: the attempt is let go, and the next one made.
+    connection = nullptr;
+    connection = New<ConnectToFacebook>("2.6", "42", PERMISSIONS, TheStage(), Note("success"), Note("failure"));
+    Answer("/graph/me", R"({"id": "7"})");
+    Answer("/graph/me/permissions", R"({"data": [{"permission": "user_friends", "status": "granted"}]})");
+    EXPECT_EQ(Trail(), "failure success");
+    EXPECT_FALSE(Shows("signInBtn"));
+}
+
 TEST_F(SocialTimeOutTest, TheTimeOutHasItsOwnText)
 {
     std::vector<std::string> types;
