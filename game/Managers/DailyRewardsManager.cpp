@@ -11,9 +11,9 @@ void DailyRewardsManager::AddDailyRewards(const Value& row)
     _rewards.push_back(New<DailyReward>(Row(row)));
 }
 
-void DailyRewardsManager::ResetRewards(const Value& rows)
+Change DailyRewardsManager::ReadRewards(const Value& rows)
 {
-    Replace(_rewards, rows, [](const Value& row) { return New<DailyReward>(Row(row)); });
+    return Replacing(_rewards, rows, [](const Value& row) { return New<DailyReward>(Row(row)); });
 }
 
 void DailyRewardsManager::ClaimReward(const std::string& rewardId, Callback<> success, Callback<> failure)
