@@ -1,6 +1,7 @@
 #include "game/Managers/DailyRewardsManager.h"
 
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/ReplyChanges.h"
 
 #include <algorithm>
 
@@ -36,10 +37,7 @@ void DailyRewardsManager::ClaimAllRewards(Callback<> success, Callback<> failure
 
 void DailyRewardsManager::Rewards_Complete(const Value& reply)
 {
-    if (Reply::Holds(reply, "DailyRewards"))
-        ResetRewards(reply["DailyRewards"]);
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    ReplyChanges(reply).Rewards().Stats().Apply();
     _callbacks.Succeed();
 }
 
