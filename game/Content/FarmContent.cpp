@@ -7,9 +7,9 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/Content/CardParts.h"
 #include "game/Managers/AccountManager.h"
-#include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/FarmManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Managers/ServerTimeManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/CardLock.h"
@@ -65,14 +65,13 @@ Ref<FarmTool> ToolOf(std::string_view id)
     return tool == tools.rend() ? nullptr : *tool;
 }
 
-/// The whole list of a reply in place of the farm's. A reply without one is refused before anything changes.
-void ReplaceTools(const Value& reply)
+/// The whole list of a reply in place of the farm's. Every farm reply carries it: without it, the server has not
+/// answered, and the reply is refused before anything changes.
+ReplyChanges ToolsOf(const Value& reply)
 {
-    const List& rows = reply["FarmTools"].AsList();
-    FarmManager& farm = FarmManager::Instance();
-    farm.RemoveAllItems();
-    for (const Value& row : rows)
-        farm.AddFarmTool(row);
+    ReplyChanges changes(reply);
+    changes.Block("FarmTools", FarmManager::Instance(), &FarmManager::ReadFarmTools, ReplyChanges::IfMissing::Refuse);
+    return changes;
 }
 
 Clip& TimeHolder(const Clip& overlay)
@@ -300,13 +299,13 @@ JsonCallback FarmContent::BuyFarmTool_Complete()
 {
     return JsonCallback::Unowned(
         [panel = Weak<FarmContent>(this), loading = Weak<LoadingWindow>(_loadingWindow)](const Value& reply) {
+            // A block that cannot be read goes to the failure step, which takes the loading window off, before
+            // anything has changed.
+            ReplyChanges changes = ToolsOf(reply);
+            changes.Rewards().Stats();
             if (loading)
                 WindowManager::Instance().RemoveWindow(*loading);
-            ReplaceTools(reply);
-            if (Reply::Holds(reply, "DailyRewards"))
-                DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
-            if (Reply::Holds(reply, "AccountStats"))
-                AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+            changes.Apply();
             if (!panel || panel->_isRemoved)
                 return;
             panel->_totalProductionAmount = FarmManager::Instance().TotalProductionAmount();
@@ -356,7 +355,7 @@ JsonCallback FarmContent::FarmToolCooldowns_Complete()
 {
     // Only a panel that is still shown builds its cards and countdowns again.
     return JsonCallback::Unowned([panel = Weak<FarmContent>(this)](const Value& reply) {
-        ReplaceTools(reply);
+        ToolsOf(reply).Apply();
         if (panel && !panel->_isRemoved)
             panel->Rebuild();
     });

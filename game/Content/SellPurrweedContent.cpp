@@ -11,8 +11,8 @@
 #include "game/LinkNames/LinkNames.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CopsManager.h"
-#include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Managers/SellPurrweedManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
@@ -199,20 +199,21 @@ void SellPurrweedContent::SellPurrweed(const Payload& payload)
     const Weak<SellPurrweedContent> panel = this;
     const auto sold = [loading, panel](const Value& reply) {
         // Every block is read before any is applied, so that an unreadable sale ends as a failure having changed
-        // nothing. The rewards replace their list only once all its rows have been read.
+        // nothing. The results window applies the statistics, when there are any, once it has counted up to them.
         const Row sale = Reply::FirstRow(reply, "PurrweedData");
         const double exp = sale.Real("expGain");
         const double purrweed = -sale.Real("purrweedSold");
         const double cash = sale.Real("cashGain");
-        const Value& stats = reply["AccountStats"];
-        [[maybe_unused]] const AccountStats readable(Reply::FirstRowOf(stats, "AccountStats"));
-        if (Reply::Holds(reply, "DailyRewards"))
-            DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+        ReplyChanges changes(reply);
+        changes.Rewards();
+        const Value stats = Reply::Holds(reply, "AccountStats") ? reply["AccountStats"] : Value();
+        const Change changeStats = stats.IsNone() ? Change([] {}) : AccountManager::Instance().ReadStats(stats);
+        changes.Apply();
         CloseLoading(loading);
         if (panel)
             WindowManager::Instance().CreateWindow(*New<ResultsWindow>(stats, exp, purrweed, cash));
         else
-            AccountManager::Instance().ChangeStats(stats);
+            changeStats();
     };
     const auto failed = [loading](const std::string& error) {
         CloseLoading(loading);

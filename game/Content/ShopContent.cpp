@@ -7,8 +7,8 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/Content/CardParts.h"
 #include "game/Managers/AccountManager.h"
-#include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Managers/ShopManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
@@ -242,18 +242,18 @@ JsonCallback ShopContent::PaymentTransaction_Complete(const Weak<ShopContent>& s
 {
     return JsonCallback::Unowned(
         [shop, loading, store = std::move(store), consumed = std::move(consumed)](const Value& reply) {
-            const Record& fields = reply.AsRecord();
-            // Only a reply that tells the goldfish now held shows that the server has the payment. Without it an
-            // error goes to the failure step, through the request layer, and the store keeps the purchase, which
-            // is sent again when the shop next opens.
-            AccountManager::Instance().ChangeStats(fields["AccountStats"]);
-            if (store)
-                store->ConsumeItem(consumed);
+            // A block that cannot be read goes to the failure step, through the request layer, before anything
+            // has changed.
+            ReplyChanges changes(reply);
+            changes.Stats().Rewards();
             AudioManager::Instance().playSoundFX(AudioConstants::BUY_GOLDFISH_FX);
             if (loading)
                 WindowManager::Instance().RemoveWindow(*loading);
-            if (!fields["DailyRewards"].IsNone())
-                DailyRewardsManager::Instance().ResetRewards(fields["DailyRewards"]);
+            changes.Apply();
+            // Only a reply that tells the goldfish now held shows that the server has the payment. The store keeps
+            // any other, which is sent again when the shop next opens.
+            if (store && Reply::Holds(reply, "AccountStats"))
+                store->ConsumeItem(consumed);
             if (shop)
                 shop->StartRain();
         });

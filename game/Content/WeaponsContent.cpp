@@ -6,10 +6,9 @@
 #include "game/Audio/AudioConstants.h"
 #include "game/Content/CardParts.h"
 #include "game/Managers/AccountManager.h"
-#include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Managers/WeaponsManager.h"
-#include "game/Objects/Reply.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/CardLock.h"
 #include "game/UI/Look.h"
@@ -127,14 +126,10 @@ void WeaponsContent::Quantity_Complete(const Payload& payload)
 
 JsonCallback WeaponsContent::BuyWeapon_Complete()
 {
-    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
-    // what it cost: without that, the server has not answered.
+    // An error raised while the reply is read goes to the failure step, through the request layer, before anything
+    // has changed.
     return JsonCallback::Unowned([panel = Weak<WeaponsContent>(this)](const Value& reply) {
-        if (Reply::Holds(reply, "DailyRewards"))
-            DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
-        if (Reply::Holds(reply, "Weapons"))
-            Weapons().ResetWeapons(reply["Weapons"]);
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+        ReplyChanges(reply).Rewards().Block("Weapons", Weapons(), &WeaponsManager::ReadWeapons).Stats().Apply();
         if (panel)
             panel->Purchase_Ended(true);
     });

@@ -79,17 +79,19 @@ void AccountManager::AccountInfo_Failed(const std::string& error)
     _callbacks.Fail(Failure::RequestFailed);
 }
 
-void AccountManager::ChangeStats(const Value& block)
+Change AccountManager::ReadStats(const Value& block)
 {
-    AccountStats stats(Reply::FirstRowOf(block, "AccountStats"));
+    const AccountStats stats(Reply::FirstRowOf(block, "AccountStats"));
     Current();
-    // A reply to an older request tells of an older state than one already shown.
-    const std::uint64_t order = BaseWebRequest::DeliveringOrder();
-    if (order != 0 && order < _statsOrder)
-        return;
-    _statsOrder = std::max(_statsOrder, order);
-    _account->Stats(stats);
-    EventManager::StaticDispatchEvent(STATS_CHANGED);
+    return [this, stats] {
+        // A reply to an older request tells of an older state than one already shown.
+        const std::uint64_t order = BaseWebRequest::DeliveringOrder();
+        if (order != 0 && order < _statsOrder)
+            return;
+        _statsOrder = std::max(_statsOrder, order);
+        _account->Stats(stats);
+        EventManager::StaticDispatchEvent(STATS_CHANGED);
+    };
 }
 
 void AccountManager::RenameAccount(const Record& parameters, Callback<> success)

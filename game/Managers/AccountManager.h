@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Managers/Catalogue.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/PendingCallbacks.h"
 #include "game/Objects/BosswickAccount.h"
@@ -30,7 +31,9 @@ public:
     void GetAccountInfo(const std::string& id, Callback<> success, FailureCallback failure);
     /// Replaces the statistics from row 0 of the block, then announces `STATS_CHANGED`. A block that cannot be read
     /// raises an error for the caller, and changes nothing.
-    void ChangeStats(const Value& block);
+    void ChangeStats(const Value& block) { ReadStats(block)(); }
+    /// Reads row 0 of the block now, and gives what `ChangeStats` then does with it.
+    Change ReadStats(const Value& block);
     /// Sends the record as it is: `id`, `token` and `name`. A failure is only reported: nobody waits for it.
     void RenameAccount(const Record& parameters, Callback<> success);
     void SetAccountPet(const std::string& petId, Callback<> success, Callback<> failure);

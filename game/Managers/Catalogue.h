@@ -6,6 +6,7 @@
 #include "platform/Data/Value.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -47,16 +48,26 @@ Ref<T> FindById(const Catalogue<T>& catalogue, const Id& id)
     return FindLast(catalogue, [&](const T& entry) { return entry.ID() == id; });
 }
 
-/// Replaces the list's entries with those read from the rows, once all are read. `read` gives null for a row that
-/// is left out.
+/// What puts in place a block of a reply that has been read: nothing changes until it is called.
+using Change = std::function<void()>;
+
+/// Reads every row now, and gives what puts the entries read in place of the list's. `read` gives null for a row
+/// that is left out.
 template <class T, class Read>
-void Replace(Catalogue<T>& catalogue, const Value& rows, const Read& read)
+Change Replacing(Catalogue<T>& catalogue, const Value& rows, const Read& read)
 {
     Catalogue<T> entries;
     for (const Value& row : rows.AsList())
         if (Ref<T> entry = read(row))
             entries.push_back(std::move(entry));
-    catalogue = std::move(entries);
+    return [&catalogue, entries = std::move(entries)] { catalogue = entries; };
+}
+
+/// Replaces the list's entries with those read from the rows, once all are read.
+template <class T, class Read>
+void Replace(Catalogue<T>& catalogue, const Value& rows, const Read& read)
+{
+    Replacing(catalogue, rows, read)();
 }
 
 /// The clip of an id in a table of pictures.

@@ -22,14 +22,14 @@ void CheckInManager::AddCheckInRewards(const Value& row)
     _rewards.push_back(New<CheckInReward>(Row(row)));
 }
 
-void CheckInManager::ResetCheckIns(const Value& rows)
+Change CheckInManager::ReadCheckIns(const Value& rows)
 {
-    Replace(_checkIns, RowsOrNone(rows), [](const Value& row) { return New<CheckIn>(Row(row)); });
+    return Replacing(_checkIns, RowsOrNone(rows), [](const Value& row) { return New<CheckIn>(Row(row)); });
 }
 
-void CheckInManager::ResetCheckInRewards(const Value& rows)
+Change CheckInManager::ReadCheckInRewards(const Value& rows)
 {
-    Replace(_rewards, RowsOrNone(rows), [](const Value& row) { return New<CheckInReward>(Row(row)); });
+    return Replacing(_rewards, RowsOrNone(rows), [](const Value& row) { return New<CheckInReward>(Row(row)); });
 }
 
 bool CheckInManager::CheckDayCheckedIn(std::uint32_t day) const

@@ -19,8 +19,11 @@ public:
     void ClearCheckIns() { _checkIns.clear(); }
     void ClearCheckInRewards() { _rewards.clear(); }
     /// A missing block empties the list.
-    void ResetCheckIns(const Value& rows);
-    void ResetCheckInRewards(const Value& rows);
+    void ResetCheckIns(const Value& rows) { ReadCheckIns(rows)(); }
+    void ResetCheckInRewards(const Value& rows) { ReadCheckInRewards(rows)(); }
+    /// Read the rows now, and give what puts them in place of the list; a missing block empties it.
+    Change ReadCheckIns(const Value& rows);
+    Change ReadCheckInRewards(const Value& rows);
 
     bool CheckDayCheckedIn(std::uint32_t day) const;
     /// By the server's day of the month, not the device's.

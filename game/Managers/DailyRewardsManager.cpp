@@ -1,6 +1,7 @@
 #include "game/Managers/DailyRewardsManager.h"
 
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/ReplyChanges.h"
 
 #include <algorithm>
 
@@ -11,9 +12,9 @@ void DailyRewardsManager::AddDailyRewards(const Value& row)
     _rewards.push_back(New<DailyReward>(Row(row)));
 }
 
-void DailyRewardsManager::ResetRewards(const Value& rows)
+Change DailyRewardsManager::ReadRewards(const Value& rows)
 {
-    Replace(_rewards, rows, [](const Value& row) { return New<DailyReward>(Row(row)); });
+    return Replacing(_rewards, rows, [](const Value& row) { return New<DailyReward>(Row(row)); });
 }
 
 void DailyRewardsManager::ClaimReward(const std::string& rewardId, Callback<> success, Callback<> failure)
@@ -36,10 +37,7 @@ void DailyRewardsManager::ClaimAllRewards(Callback<> success, Callback<> failure
 
 void DailyRewardsManager::Rewards_Complete(const Value& reply)
 {
-    if (Reply::Holds(reply, "DailyRewards"))
-        ResetRewards(reply["DailyRewards"]);
-    if (Reply::Holds(reply, "AccountStats"))
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    ReplyChanges(reply).Rewards().Stats().Apply();
     _callbacks.Succeed();
 }
 

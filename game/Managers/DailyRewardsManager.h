@@ -14,7 +14,9 @@ public:
     DailyRewardsManager() : GameManager("DailyRewardsManager") {}
 
     void AddDailyRewards(const Value& row);
-    void ResetRewards(const Value& rows);
+    void ResetRewards(const Value& rows) { ReadRewards(rows)(); }
+    /// Reads the rows now, and gives what puts them in place of the list.
+    Change ReadRewards(const Value& rows);
     void RemoveAllRewards() { _rewards.clear(); }
 
     void ClaimReward(const std::string& rewardId, Callback<> success, Callback<> failure);

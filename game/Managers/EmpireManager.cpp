@@ -1,7 +1,6 @@
 #include "game/Managers/EmpireManager.h"
 
-#include "game/Managers/AccountManager.h"
-#include "game/Managers/DailyRewardsManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "platform/Data/Numbers.h"
 
 #include <cctype>
@@ -38,9 +37,9 @@ void EmpireManager::AddEmpireItem(const Value& row)
     _items.push_back(New<EmpireItem>(Row(row)));
 }
 
-void EmpireManager::ResetEmpireItems(const Value& rows)
+Change EmpireManager::ReadEmpireItems(const Value& rows)
 {
-    Replace(_items, rows, [](const Value& row) { return New<EmpireItem>(Row(row)); });
+    return Replacing(_items, rows, [](const Value& row) { return New<EmpireItem>(Row(row)); });
 }
 
 std::string EmpireManager::GetProductionTotal(const std::string& id) const
@@ -75,13 +74,9 @@ void EmpireManager::UpdateAccountPerks(Callback<> success, const Record& payload
 
 void EmpireManager::AccountPerks_Complete(const Value& reply)
 {
-    // The listeners of the statistics hear of them before the holdings change. An error raised here goes to the
-    // failure step, through the request layer; a purchase's reply always tells what it cost.
-    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
-    if (Reply::Holds(reply, "EmpireItems"))
-        ResetEmpireItems(reply["EmpireItems"]);
-    if (Reply::Holds(reply, "DailyRewards"))
-        DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+    // The listeners of the statistics hear of them before the holdings change. An error raised while the reply is
+    // read goes to the failure step, through the request layer, before anything has changed.
+    ReplyChanges(reply).Stats().Block("EmpireItems", *this, &EmpireManager::ReadEmpireItems).Rewards().Apply();
 }
 
 void EmpireManager::AccountPerks_Failed(const std::string& error)

@@ -14,7 +14,9 @@ public:
     EmpireManager() : GameManager("EmpireManager") {}
 
     void AddEmpireItem(const Value& row);
-    void ResetEmpireItems(const Value& rows);
+    void ResetEmpireItems(const Value& rows) { ReadEmpireItems(rows)(); }
+    /// Reads the rows now, and gives what puts them in place of the list.
+    Change ReadEmpireItems(const Value& rows);
     Ref<EmpireItem> GetEmpireItem(const std::string& id) const { return FindById(_items, id); }
     /// Empty when no holding has the id.
     std::string GetProductionTotal(const std::string& id) const;

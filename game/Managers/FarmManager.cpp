@@ -26,13 +26,26 @@ Ref<Sprite> FarmManager::GetSprite(std::uint32_t id)
     return clip ? Clip::Create(*clip) : nullptr;
 }
 
-void FarmManager::AddFarmTool(const Value& row)
+Ref<FarmTool> FarmManager::Read(const Value& row)
 {
+    Ref<FarmTool> tool;
     Guarded("AddFarmTool: ", [&] {
         const Row fields(row);
         if (Ref<Sprite> clip = GetSprite(fields.Unsigned("id")))
-            _tools.push_back(New<FarmTool>(fields, std::move(clip)));
+            tool = New<FarmTool>(fields, std::move(clip));
     });
+    return tool;
+}
+
+void FarmManager::AddFarmTool(const Value& row)
+{
+    if (Ref<FarmTool> tool = Read(row))
+        _tools.push_back(std::move(tool));
+}
+
+Change FarmManager::ReadFarmTools(const Value& rows)
+{
+    return Replacing(_tools, rows, &FarmManager::Read);
 }
 
 bool FarmManager::CanUpgrade() const

@@ -13,9 +13,11 @@ class FarmManager : public GameManager<FarmManager>
 public:
     FarmManager() : GameManager("FarmManager") {}
 
-    /// Leaves out a tool without a picture.
+    /// Leaves out a tool without a picture, and reports one whose row cannot be read.
     void AddFarmTool(const Value& row);
     void RemoveAllItems() { _tools.clear(); }
+    /// Reads the rows now, as `AddFarmTool` does, and gives what puts them in place of the list.
+    Change ReadFarmTools(const Value& rows);
     /// A new picture for 1 to 16; null for any other id.
     static Ref<Sprite> GetSprite(std::uint32_t id);
 
@@ -29,6 +31,9 @@ public:
     Catalogue<FarmTool>& FarmTools() { return _tools; }
 
 private:
+    /// Null for a row that is left out.
+    static Ref<FarmTool> Read(const Value& row);
+
     Catalogue<FarmTool> _tools;
 };
 

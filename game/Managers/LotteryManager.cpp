@@ -2,9 +2,9 @@
 
 namespace BosswickCom {
 
-void LotteryManager::ResetInfo(const Value& rows)
+Change LotteryManager::ReadInfo(const Value& rows)
 {
-    _info = New<LotteryData>(Reply::FirstRowOf(rows, "LotteryInfo"));
+    return [this, info = New<LotteryData>(Reply::FirstRowOf(rows, "LotteryInfo"))] { _info = info; };
 }
 
 } // namespace BosswickCom

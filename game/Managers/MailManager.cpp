@@ -1,6 +1,7 @@
 #include "game/Managers/MailManager.h"
 
 #include "game/Managers/AccountManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "platform/Clips/Clip.h"
 
 #include <algorithm>
@@ -22,9 +23,14 @@ void MailManager::AddMailItems(const Value& row)
     _items.push_back(New<MailableItem>(Row(row)));
 }
 
-void MailManager::ResetMail(const Value& rows)
+Change MailManager::ReadMail(const Value& rows)
 {
-    Replace(_mail, rows, [](const Value& row) { return New<Mail>(Row(row)); });
+    return Replacing(_mail, rows, [](const Value& row) { return New<Mail>(Row(row)); });
+}
+
+Change MailManager::ReadMailableFriends(const Value& rows)
+{
+    return Replacing(_friends, rows, [](const Value& row) { return New<MailableFriend>(Row(row)); });
 }
 
 bool MailManager::IsMailClaimable() const
@@ -70,16 +76,14 @@ void MailManager::ClaimAllMail(Callback<> success, Callback<> failure)
                             {this, &MailManager::ClaimMail_Complete}, {this, &MailManager::ClaimMail_Failed});
 }
 
-// An error in a reply reaches the failure step through the request. The list is replaced only once all of its rows
-// are read, so a reply that cannot be read leaves it as it was.
+// An error in a reply reaches the failure step through the request layer, before anything has changed. A reply
+// without a list empties it.
 
 void MailManager::MailSent_Complete(const Value& reply)
 {
-    // Without the friends who may still be sent a gift, the server has not answered.
-    if (!Reply::Holds(reply, "MailableFriends"))
-        throw Error("MailableFriends is missing.");
-    Replace(_friends, Reply::Rows(reply, "MailableFriends"),
-            [](const Value& row) { return New<MailableFriend>(Row(row)); });
+    ReplyChanges(reply)
+        .Block("MailableFriends", *this, &MailManager::ReadMailableFriends, ReplyChanges::IfMissing::ReadAsEmpty)
+        .Apply();
     _callbacks.Succeed();
 }
 
@@ -91,11 +95,10 @@ void MailManager::MailSent_Failed(const std::string& error)
 
 void MailManager::ClaimMail_Complete(const Value& reply)
 {
-    // A claim's reply always tells the stamina that it gave: without that, the server has not answered, and the
-    // inbox stays as it was.
-    Reply::FirstRow(reply, "AccountStats");
-    ResetMail(Reply::Rows(reply, "Mail"));
-    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    ReplyChanges(reply)
+        .Block("Mail", *this, &MailManager::ReadMail, ReplyChanges::IfMissing::ReadAsEmpty)
+        .Stats()
+        .Apply();
     _callbacks.Succeed();
 }
 

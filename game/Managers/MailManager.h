@@ -23,7 +23,11 @@ public:
     void AddMail(const Value& row);
     void AddMailableFriend(const Value& row);
     void AddMailItems(const Value& row);
-    void ResetMail(const Value& rows);
+    void ResetMail(const Value& rows) { ReadMail(rows)(); }
+    /// Reads the rows now, and gives what puts them in place of the inbox.
+    Change ReadMail(const Value& rows);
+    /// Reads the rows now, and gives what puts them in place of the friends who may be sent a gift.
+    Change ReadMailableFriends(const Value& rows);
 
     /// Whether the inbox holds a potion while the player's stamina is below its most.
     bool IsMailClaimable() const;
@@ -35,7 +39,8 @@ public:
     /// Sends the record as it is: `id`, `receiver_ids`, `friendsIds`, `item_id` and `token`. The reply gives the
     /// friends who may be sent a gift now; a reply without them leaves none.
     void SendMail(const Record& payload, Callback<> success, Callback<> failure);
-    /// The reply gives the inbox as it is now; a reply without it leaves it empty.
+    /// The reply gives the inbox as it is now, and a reply without it leaves it empty; and the statistics, when it
+    /// carries them.
     void ClaimMail(const std::string& senderId, Callback<> success, Callback<> failure);
     void ClaimAllMail(Callback<> success, Callback<> failure);
 

@@ -1,7 +1,6 @@
 #include "game/Managers/PetsManager.h"
 
-#include "game/Managers/AccountManager.h"
-#include "game/Managers/DailyRewardsManager.h"
+#include "game/Managers/ReplyChanges.h"
 
 namespace BosswickCom {
 namespace {
@@ -31,9 +30,9 @@ void PetsManager::AddPet(const Value& row)
         _pets.push_back(std::move(pet));
 }
 
-void PetsManager::ResetPets(const Value& rows)
+Change PetsManager::ReadPets(const Value& rows)
 {
-    Replace(_pets, rows, &PetsManager::Read);
+    return Replacing(_pets, rows, &PetsManager::Read);
 }
 
 void PetsManager::UnlockPet(const Record& parameters, Callback<> success, Callback<> failure)
@@ -50,24 +49,18 @@ void PetsManager::UpgradePet(const Record& parameters, Callback<> success, Callb
                             {this, &PetsManager::UnlockPet_Failed});
 }
 
+// An error raised while a reply is read goes to the failure step, through the request layer, before anything has
+// changed.
+
 void PetsManager::UnlockPet_Complete(const Value& reply)
 {
-    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
-    // what it cost: without that, the server has not answered.
-    if (Reply::Holds(reply, "Pets"))
-        ResetPets(reply["Pets"]);
-    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    ReplyChanges(reply).Block("Pets", *this, &PetsManager::ReadPets).Stats().Apply();
     _callbacks.Succeed();
 }
 
 void PetsManager::PetUpgrade_Complete(const Value& reply)
 {
-    // As for an unlock.
-    if (Reply::Holds(reply, "Pets"))
-        ResetPets(reply["Pets"]);
-    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
-    if (Reply::Holds(reply, "DailyRewards"))
-        DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+    ReplyChanges(reply).Block("Pets", *this, &PetsManager::ReadPets).Stats().Rewards().Apply();
     _callbacks.Succeed();
 }
 

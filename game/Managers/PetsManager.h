@@ -17,7 +17,9 @@ public:
 
     /// Leaves out a pet without a clip.
     void AddPet(const Value& row);
-    void ResetPets(const Value& rows);
+    void ResetPets(const Value& rows) { ReadPets(rows)(); }
+    /// Reads the rows now, and gives what puts them in place of the list.
+    Change ReadPets(const Value& rows);
     Ref<Pet> GetPet(const std::string& id) const { return FindById(_pets, id); }
     /// For "1" to "8"; null for any other id.
     static Ref<AnimatedMC> GetPetMC(std::string_view id);

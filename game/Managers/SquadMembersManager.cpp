@@ -11,12 +11,24 @@ void SquadMembersManager::AddSquadMembersUnlockInfo(const Value& row)
 
 void SquadMembersManager::AddSquadMember(const Value& row)
 {
-    Add(_squadMembers, row, true);
+    if (Ref<SquadMember> member = Read(row, true))
+        _squadMembers.push_back(std::move(member));
 }
 
 void SquadMembersManager::AddSelectableSquadMember(const Value& row)
 {
-    Add(_selectable, row, false);
+    if (Ref<SquadMember> member = Read(row, false))
+        _selectable.push_back(std::move(member));
+}
+
+Change SquadMembersManager::ReadSquadMembers(const Value& rows)
+{
+    return Replacing(_squadMembers, rows, [this](const Value& row) { return Read(row, true); });
+}
+
+Change SquadMembersManager::ReadSelectableSquadMembers(const Value& rows)
+{
+    return Replacing(_selectable, rows, [this](const Value& row) { return Read(row, false); });
 }
 
 void SquadMembersManager::RemoveAllItems()
@@ -25,14 +37,16 @@ void SquadMembersManager::RemoveAllItems()
     _selectable.clear();
 }
 
-void SquadMembersManager::Add(Catalogue<SquadMember>& members, const Value& row, bool isInSlot)
+Ref<SquadMember> SquadMembersManager::Read(const Value& row, bool isInSlot)
 {
+    Ref<SquadMember> member;
     Guarded("", [&] {
         const Row fields(row);
         Ref<PixelBuffer> picture = CatPicture(fields.Unsigned("cat_idFK"));
         const std::uint32_t unlockID = isInSlot ? fields.Unsigned("unlockInfo_id") : 0;
-        members.push_back(New<SquadMember>(fields, unlockID, std::move(picture)));
+        member = New<SquadMember>(fields, unlockID, std::move(picture));
     });
+    return member;
 }
 
 Ref<PixelBuffer> SquadMembersManager::CatPicture(std::uint32_t catId)

@@ -23,14 +23,17 @@ public:
     void AddSelectableSquadMember(const Value& row);
     /// Empties both lists of friends; the slots stay.
     void RemoveAllItems();
+    /// Read the rows now, as the two adds do, and give what puts them in place of their list.
+    Change ReadSquadMembers(const Value& rows);
+    Change ReadSelectableSquadMembers(const Value& rows);
 
     Catalogue<SquadMemberUnlockInfo>& UnlockInfo() { return _unlockInfo; }
     Catalogue<SquadMember>& SquadMembersArray() { return _squadMembers; }
     Catalogue<SquadMember>& SelectableSquadMember() { return _selectable; }
 
 private:
-    /// Reports an error under no label, and leaves the row out.
-    void Add(Catalogue<SquadMember>& members, const Value& row, bool isInSlot);
+    /// Reports an error under no label, and gives null for the row, which is left out.
+    Ref<SquadMember> Read(const Value& row, bool isInSlot);
     /// One snapshot for each cat, however many friends have it; null for a cat without a picture.
     Ref<PixelBuffer> CatPicture(std::uint32_t catId);
 

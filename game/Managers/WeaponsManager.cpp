@@ -53,9 +53,9 @@ void WeaponsManager::AddWeapon(const Value& row)
         _weapons.push_back(std::move(weapon));
 }
 
-void WeaponsManager::ResetWeapons(const Value& rows)
+Change WeaponsManager::ReadWeapons(const Value& rows)
 {
-    Replace(_weapons, rows, &WeaponsManager::Read);
+    return Replacing(_weapons, rows, &WeaponsManager::Read);
 }
 
 } // namespace BosswickCom

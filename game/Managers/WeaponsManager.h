@@ -15,7 +15,9 @@ public:
 
     /// Leaves out a weapon without a picture, and reports one whose row cannot be read.
     void AddWeapon(const Value& row);
-    void ResetWeapons(const Value& rows);
+    void ResetWeapons(const Value& rows) { ReadWeapons(rows)(); }
+    /// Reads the rows now, and gives what puts them in place of the list.
+    Change ReadWeapons(const Value& rows);
     /// A new picture for 1 to 40; null for any other id.
     static Ref<Sprite> GetSprite(std::uint32_t id);
     Catalogue<WeaponObject>& Weapons() { return _weapons; }

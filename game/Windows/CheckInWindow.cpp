@@ -6,8 +6,8 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CheckInManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Managers/ServerTimeManager.h"
-#include "game/Objects/Reply.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
 #include "game/Windows/NoticeWindow.h"
@@ -202,9 +202,9 @@ JsonCallback CheckInWindow::CheckIn_Complete()
     return JsonCallback::Unowned([window = Weak<CheckInWindow>(this)](const Value& reply) {
         // A check-in's reply always lists the month's check-ins, today's among them: a reply without them has not
         // checked in, and must not empty the list. The error goes to the failure step, through the request layer.
-        if (!Reply::Holds(reply, "CheckIns"))
-            throw Error("The reply lists no check-ins.");
-        CheckIns().ResetCheckIns(reply["CheckIns"]);
+        ReplyChanges(reply)
+            .Block("CheckIns", CheckIns(), &CheckInManager::ReadCheckIns, ReplyChanges::IfMissing::Refuse)
+            .Apply();
         if (window)
             window->ShowCheckIns();
     });
@@ -242,10 +242,7 @@ void CheckInWindow::ClaimRewards_Clicked(Event& event)
 JsonCallback CheckInWindow::RewardsClaim_Complete()
 {
     return JsonCallback::Unowned([window = Weak<CheckInWindow>(this)](const Value& reply) {
-        if (Reply::Holds(reply, "CheckInRewards"))
-            CheckIns().ResetCheckInRewards(reply["CheckInRewards"]);
-        if (Reply::Holds(reply, "AccountStats"))
-            AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+        ReplyChanges(reply).Block("CheckInRewards", CheckIns(), &CheckInManager::ReadCheckInRewards).Stats().Apply();
         if (window)
             window->ResetRewardsGallery();
     });

@@ -1,9 +1,9 @@
 #include "game/Windows/LotteryWindow.h"
 
 #include "game/Managers/AccountManager.h"
-#include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/LotteryManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
 #include "game/Windows/NoticeWindow.h"
@@ -93,12 +93,13 @@ void LotteryWindow::Quantity_Complete(const Payload& payload)
 JsonCallback LotteryWindow::Entry_Complete()
 {
     return JsonCallback::Unowned([window = Weak<LotteryWindow>(this)](const Value& reply) {
-        if (Reply::Holds(reply, "AccountStats"))
-            AccountManager::Instance().ChangeStats(reply["AccountStats"]);
-        if (Reply::Holds(reply, "LotteryInfo"))
-            LotteryManager::Instance().ResetInfo(reply["LotteryInfo"]);
-        if (Reply::Holds(reply, "DailyRewards"))
-            DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+        // A block that cannot be read goes to the failure step, through the request layer, before anything has
+        // changed.
+        ReplyChanges(reply)
+            .Stats()
+            .Block("LotteryInfo", LotteryManager::Instance(), &LotteryManager::ReadInfo)
+            .Rewards()
+            .Apply();
         if (window) {
             window->_isEntering = false;
             window->ResetLotteryAmount();

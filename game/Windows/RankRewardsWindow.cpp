@@ -6,6 +6,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/RankRewardsManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Managers/ServerTimeManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
@@ -59,8 +60,8 @@ void RankRewardsWindow::Claim_Rewards_Clicked()
 JsonCallback RankRewardsWindow::Claim_Reward_Complete()
 {
     return JsonCallback::Unowned([window = Weak<RankRewardsWindow>(this)](const Value& reply) {
-        // A reply without statistics raises here, and so ends as a failure that leaves the window open.
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+        // Statistics that cannot be read raise here, and so end as a failure that leaves the window open.
+        ReplyChanges(reply).Stats().Apply();
         if (!window)
             return;
         AudioManager::Instance().playSoundFX(AudioConstants::CLOSE_BUTTON_CLICK);

@@ -7,6 +7,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/FriendsIds.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Managers/SquadMembersManager.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/CardLock.h"
@@ -75,20 +76,18 @@ bool IsOutOfRange(const SquadMember& member)
     return member.Level() >= Account().Stats().Level() + LEVEL_RANGE;
 }
 
-/// The reply's squad replaces the old one, and its statistics come last. A reply whose blocks cannot be read, or
-/// that tells nothing of the statistics, has not been answered: it raises before anything changes.
+/// The reply's squad replaces the old one, a list that it does not carry being empty, and its statistics come last.
+/// A reply whose blocks cannot be read, or that tells nothing of the statistics, has not been answered: it raises
+/// before anything changes.
 void ApplySquad(const Value& reply)
 {
-    const List& members = Reply::Rows(reply, "SquadMembers");
-    const List& friends = Reply::Rows(reply, "Friends");
-    Reply::FirstRow(reply, "AccountStats");
+    using IfMissing = ReplyChanges::IfMissing;
     SquadMembersManager& squad = SquadMembersManager::Instance();
-    squad.RemoveAllItems();
-    for (const Value& row : members)
-        squad.AddSquadMember(row);
-    for (const Value& row : friends)
-        squad.AddSelectableSquadMember(row);
-    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+    ReplyChanges(reply)
+        .Block("SquadMembers", squad, &SquadMembersManager::ReadSquadMembers, IfMissing::ReadAsEmpty)
+        .Block("Friends", squad, &SquadMembersManager::ReadSelectableSquadMembers, IfMissing::ReadAsEmpty)
+        .Stats(IfMissing::Refuse)
+        .Apply();
     EventManager::StaticDispatchEvent(UserInterface::RESET_SQUAD_MEMBERS);
 }
 

@@ -5,6 +5,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/PotionsManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
 #include "game/Windows/HelpWindow.h"
@@ -121,8 +122,8 @@ void StaminaShopWindow::Confirm_Complete(const Payload& payload)
 JsonCallback StaminaShopWindow::BuyPotion_Complete() const
 {
     return JsonCallback::Unowned([loading = Weak<LoadingWindow>(_loading)](const Value& reply) {
-        // A reply without statistics raises here, and so ends as a failure, which takes the loading window off.
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+        // Statistics that cannot be read raise here, and so end as a failure, which takes the loading window off.
+        ReplyChanges(reply).Stats().Apply();
         if (loading)
             WindowManager::Instance().RemoveWindow(*loading);
     });

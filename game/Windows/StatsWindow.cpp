@@ -7,6 +7,7 @@
 #include "game/LinkNames/LinkNames.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/GameManager.h"
+#include "game/Managers/ReplyChanges.h"
 #include "game/Strings/Strings.h"
 #include "game/UI/Look.h"
 #include "game/UI/TutorialManager.h"
@@ -289,7 +290,7 @@ JsonCallback StatsWindow::Stats_Complete()
     return JsonCallback::Unowned([window = Weak<StatsWindow>(this), loading = _loading](const Value& reply) {
         if (loading)
             WindowManager::Instance().RemoveWindow(*loading);
-        AccountManager::Instance().ChangeStats(reply["AccountStats"]);
+        ReplyChanges(reply).Stats().Apply();
         if (window)
             window->ShowAccount();
     });

@@ -128,12 +128,18 @@ TEST_F(CheckInWindowTest, AClaimPaysAndMarksItsRewardAndAFailedOneRebuildsTheRow
     EXPECT_EQ(CheckInView::RewardsRow(), "2 Days: 100 Claim | 3 Days: done");
     EXPECT_EQ(Goldfish(), 50U);
 
+    // Nor does one whose statistics cannot be read, whatever else it holds.
+    const std::string claimed = R"({"CheckInRewards": [{"id": 1, "days": 2, "goldfish": 100, "claimed": 1},
+                                                      {"id": 2, "days": 3, "goldfish": 250, "claimed": 1}],
+                                   "AccountStats": )";
     ClickOn(ClaimOf(1));
-    Answer("ClaimCheckInReward.php",
-           R"({"CheckInRewards": [{"id": 1, "days": 2, "goldfish": 100, "claimed": 1},
-                                  {"id": 2, "days": 3, "goldfish": 250, "claimed": 1}],
-               "AccountStats": )" +
-               StatsBlock({{"goldFish", 150}}) + "}");
+    Answer("ClaimCheckInReward.php", claimed + R"([{"goldFish": 150, "paymentTime": 7}]})");
+    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("CheckInWindow.RewardsClaim_Failed: ")));
+    EXPECT_EQ(CheckInView::RewardsRow(), "2 Days: 100 Claim | 3 Days: done");
+    EXPECT_EQ(Goldfish(), 50U);
+
+    ClickOn(ClaimOf(1));
+    Answer("ClaimCheckInReward.php", claimed + StatsBlock({{"goldFish", 150}}) + "}");
     EXPECT_EQ(Goldfish(), 150U);
     EXPECT_EQ(CheckInView::RewardsRow(), "2 Days: done | 3 Days: done");
     EXPECT_THAT(TakeReports(), IsEmpty());

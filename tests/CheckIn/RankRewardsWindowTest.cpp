@@ -58,9 +58,9 @@ TEST_F(RankRewardsWindowTest, ItShowsTheRanksBandAndGoesOnlyWithAClaimThatSuccee
     EXPECT_EQ(Sent("ClaimRankReward.php"), (Record{{"id", "100001"}, {"token", "tok"}}));
     Refuse("ClaimRankReward.php");
     EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("Claim_Reward_Failed: ")));
-    // A reply without statistics fails too, and leaves the window.
+    // Statistics that cannot be read fail too, and leave the window.
     ClickOn("claimBtn");
-    Answer("ClaimRankReward.php", "{}");
+    Answer("ClaimRankReward.php", R"({"AccountStats": )" + StatsBlock({{"rank_rewards_time", "tomorrow"}}) + "}");
     EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("Claim_Reward_Failed: ")));
     EXPECT_EQ(Sounds(), "");
     EXPECT_TRUE(window);
@@ -81,6 +81,19 @@ TEST_F(RankRewardsWindowTest, ItShowsTheRanksBandAndGoesOnlyWithAClaimThatSuccee
     Answer("ClaimRankReward.php",
            R"({"AccountStats": )" + StatsBlock({{"rank_rewards_time", "2026-05-08 14:00:00"}}) + "}");
     EXPECT_EQ(RankRewardsDate(), MySqlDateHelper::ConvertMySQLStringToDate("2026-05-08 14:00:00"));
+    EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(RankRewardsWindowTest, AClaimWithoutStatisticsClosesTheWindowAndLeavesTheDateAsItWas)
+{
+    const Weak<RankRewardsWindow> window = OpenRankRewards();
+    const Date due = RankRewardsDate();
+    ClickOn("claimBtn");
+    Answer("ClaimRankReward.php", "{}");
+    EXPECT_EQ(Sounds(), "CloseButtonClick");
+    Host().Wait(0);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(RankRewardsDate(), due);
     EXPECT_THAT(TakeReports(), IsEmpty());
 }
 

@@ -229,16 +229,23 @@ TEST_F(FarmContentTest, AFailedPurchaseReportsTheBareErrorAndLeavesTheFarmAsItWa
     EXPECT_TRUE(reports[0].starts_with("error occured with ")) << reports[0];
     EXPECT_TRUE(Shows("\"Owned: 2\""));
 
-    // A reply without the list is refused whole: the tools stay.
-    Buy(1);
-    Answer("UpdateFarmTools.php", R"({"AccountStats": )" + StatsBlock({{"cash", 0}}) + "}");
-    EXPECT_FALSE(IsLoading());
-    reports = TakeReports();
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_TRUE(reports[0].starts_with("WebRequestJsonResponse ERROR: ")) << reports[0];
-    EXPECT_EQ(FarmManager::Instance().FarmTools().size(), 1U);
-    EXPECT_EQ(Cash(), 2500.5);
-    EXPECT_TRUE(Shows("\"Owned: 2\""));
+    // A reply without the list, or with a block that cannot be read, is refused whole: the tools and the cash stay.
+    const std::string tools = R"({"FarmTools": )" + ToolsBlock({ToolRow(1, {{"owned", 3}})});
+    for (const std::string& reply :
+         {R"({"AccountStats": )" + StatsBlock({{"cash", 0}}) + "}",
+          tools + R"(, "DailyRewards": {}, "AccountStats": )" + StatsBlock({{"cash", 0}}) + "}",
+          tools + R"(, "AccountStats": [{"cash": "none"}]})"}) {
+        Buy(1);
+        Answer("UpdateFarmTools.php", reply);
+        EXPECT_FALSE(IsLoading()) << reply;
+        reports = TakeReports();
+        ASSERT_EQ(reports.size(), 1U) << reply;
+        EXPECT_TRUE(reports[0].starts_with("WebRequestJsonResponse ERROR: ")) << reports[0];
+        ASSERT_EQ(FarmManager::Instance().FarmTools().size(), 1U) << reply;
+        EXPECT_EQ(FarmManager::Instance().FarmTools()[0]->AmountOwned(), 2U) << reply;
+        EXPECT_EQ(Cash(), 2500.5) << reply;
+        EXPECT_TRUE(Shows("\"Owned: 2\"")) << reply;
+    }
     Buy(1);
     EXPECT_TRUE(IsOpen("UpdateFarmTools.php")) << "The button still answers.";
 }

@@ -95,10 +95,22 @@ TEST_F(CharacterCataloguesTest, APetReplyAppliesItsBlocksBeforeItCallsBack)
     Answer("UpdateAccountPets.php", R"({"AccountStats": )" + StatsBlock() + "}");
     EXPECT_EQ(Trail(), "changed upgraded");
     EXPECT_THAT(PetIds(), ElementsAre("1", "2"));
+
+    // A block that the reply does not carry changes nothing.
+    Pets().UpgradePet({}, Note("upgraded"), Note("failed"));
+    Answer("UpdateAccountPets.php", R"({"Pets": [)" + PetRow("2") + "]}");
+    EXPECT_EQ(Trail(), "upgraded");
+    EXPECT_THAT(PetIds(), ElementsAre("2"));
+    Pets().UnlockPet({}, Note("unlocked"), Note("failed"));
+    Answer("UnlockPet.php", "{}");
+    EXPECT_EQ(Trail(), "unlocked");
+    EXPECT_THAT(PetIds(), ElementsAre("2"));
+    EXPECT_THAT(TakeReports(), testing::IsEmpty());
 }
 
-TEST_F(CharacterCataloguesTest, AFailedOrUnreadablePetReplyKeepsThePetsAndTellsTheCaller)
+TEST_F(CharacterCataloguesTest, AFailedOrUnreadablePetReplyKeepsThePetsAndTheStatisticsAndTellsTheCaller)
 {
+    LoadAccount();
     Pets().AddPet(Json::Parse(PetRow("1")));
     Pets().UnlockPet({}, Note("unlocked"), Note("failed"));
     Refuse("UnlockPet.php");
@@ -108,6 +120,19 @@ TEST_F(CharacterCataloguesTest, AFailedOrUnreadablePetReplyKeepsThePetsAndTellsT
     EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("PetsManager.UnlockPet_Failed: error occured"),
                                            testing::StartsWith("PetsManager.UnlockPet_Failed: ")));
     EXPECT_THAT(PetIds(), ElementsAre("1"));
+
+    // Whatever block cannot be read, none is applied.
+    const std::string pets = R"({"Pets": [)" + PetRow("2") + "]";
+    for (const std::string& reply :
+         {pets + R"(, "AccountStats": )" + StatsBlock({{"rank_rewards_time", "later"}}) + "}",
+          pets + R"(, "AccountStats": )" + StatsBlock({{"goldFish", 10}}) + R"(, "DailyRewards": {}})"}) {
+        Pets().UpgradePet({}, Note("upgraded"), Note("failed"));
+        Answer("UpdateAccountPets.php", reply);
+        EXPECT_EQ(Trail(), "failed") << reply;
+        EXPECT_THAT(PetIds(), ElementsAre("1")) << reply;
+        EXPECT_EQ(AccountManager::Instance().Account()->Stats().Currency().GoldFish(), 50U) << reply;
+        EXPECT_EQ(TakeReports().size(), 1U);
+    }
 }
 
 TEST_F(CharacterCataloguesTest, AbilitiesNeedAButtonAndTheirCooldownsReset)

@@ -177,12 +177,14 @@ TEST_F(EmpireFarmTest, AnUpgradeAppliesTheStatisticsBeforeThePerks)
     EXPECT_EQ(AccountManager::Instance().Account()->Stats().Currency().GoldFish(), 30U);
     ASSERT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), 1U);
 
+    // A block that the reply does not carry changes nothing.
     Empire().UpdateAccountPerks(Note("upgraded"), payload);
-    Answer("UpdateAccountPerks.php",
-           R"({"AccountStats": )" + StatsBlock({{"goldFish", 30}}) + R"(, "EmpireItems": []})");
-    EXPECT_EQ(Trail(), "stats with 7 upgraded");
+    Answer("UpdateAccountPerks.php", R"({"EmpireItems": []})");
+    EXPECT_EQ(Trail(), "upgraded");
     EXPECT_THAT(Empire().EmpireArray(), IsEmpty());
+    EXPECT_EQ(AccountManager::Instance().Account()->Stats().Currency().GoldFish(), 30U);
     EXPECT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), 1U);
+    EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
 TEST_F(EmpireFarmTest, AFailedUpgradeIsReportedAndThenToldToTheCaller)
@@ -199,12 +201,13 @@ TEST_F(EmpireFarmTest, AFailedUpgradeIsReportedAndThenToldToTheCaller)
     Record unreadable = Perk("3", "9");
     unreadable.Set("upgrade_cost", "many");
     Empire().UpdateAccountPerks(Note("upgraded"), {}, failed);
-    Answer("UpdateAccountPerks.php", Json::Write(Record{{"AccountStats", Json::Parse(StatsBlock())},
+    Answer("UpdateAccountPerks.php", Json::Write(Record{{"AccountStats", Json::Parse(StatsBlock({{"goldFish", 30}}))},
                                                         {"EmpireItems", List{Perk("3", "8"), unreadable}}}));
     EXPECT_EQ(Trail(), "reported");
     EXPECT_THAT(TakeReports(), ElementsAre("MiniGamesManager.MiniGameAddAttempts_Failed: WebRequestJsonResponse "
                                            "ERROR: upgrade_cost is not a number: \"many\""));
     EXPECT_EQ(Empire().GetProductionTotal("3"), "5");
+    EXPECT_EQ(AccountManager::Instance().Account()->Stats().Currency().GoldFish(), 50U) << "Nothing is applied.";
 
     Empire().UpdateAccountPerks(Note("upgraded"), {});
     Refuse("UpdateAccountPerks.php");

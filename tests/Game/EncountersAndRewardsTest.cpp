@@ -122,6 +122,14 @@ TEST_F(EncountersAndRewardsTest, AFailedClaimIsReportedAndTold)
     EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("DailiyRewardsManager.Rewards_Failed: error occured"),
                                            testing::StartsWith("DailiyRewardsManager.Rewards_Failed: ")));
     EXPECT_THAT(TaskIds(), ElementsAre("1"));
+
+    // Statistics that cannot be read leave the tasks as they were too.
+    Daily().ClaimAllRewards(Note("claimed"), Note("failed"));
+    Answer("ClaimAllDailyRewards.php",
+           "{\"DailyRewards\": [" + Task("2", "1") + R"(], "AccountStats": [{"level": {}}]})");
+    EXPECT_EQ(Trail(), "failed");
+    EXPECT_THAT(TaskIds(), ElementsAre("1"));
+    EXPECT_EQ(TakeReports().size(), 1U);
 }
 
 TEST_F(EncountersAndRewardsTest, TheLastBandThatHoldsARankWins)

@@ -113,15 +113,47 @@ TEST_F(MailTest, AClaimReplacesTheInboxAndThenTheStatistics)
     EXPECT_EQ(Trail(), "stats claimed");
     EXPECT_THAT(Senders(), IsEmpty());
     EXPECT_THAT(TakeReports(), IsEmpty());
+}
 
-    // A reply that tells nothing of the stamina has not been answered: the inbox stays.
-    Mails().ResetMail(List{Gift("3")});
-    Mails().ClaimAllMail(Note("claimed"), Note("failed"));
-    Answer("ClaimAllMail.php", R"({"Mail": []})");
-    EXPECT_EQ(Trail(), "failed");
-    EXPECT_THAT(Senders(), ElementsAre("3"));
-    EXPECT_THAT(TakeReports(), ElementsAre("MailManager.ClaimMail_Failed: WebRequestJsonResponse ERROR: AccountStats "
-                                           "has no row."));
+TEST_F(MailTest, AClaimReplyIsAppliedWholeOrNotAtAll)
+{
+    const std::string gift = Json::Write(List{Gift("2")});
+    struct Case
+    {
+        std::string reply;
+        std::string trail;
+        std::vector<std::string> senders;
+        std::uint32_t stamina;
+    };
+    const Case cases[] = {
+        // A block that the reply does not carry: no mail left, or no statistics to announce.
+        {R"({"Mail": )" + gift + "}", "claimed", {"2"}, 20},
+        {"{}", "claimed", {}, 20},
+        {R"({"AccountStats": )" + StatsBlock({{"stamina", 25}}) + "}", "stats claimed", {}, 25},
+        // A block that cannot be read leaves the inbox and the statistics as they were.
+        {R"({"Mail": )" + gift + R"(, "AccountStats": {"stamina": 25}})", "failed", {"3"}, 20},
+        {R"({"Mail": )" + gift + R"(, "AccountStats": )" + StatsBlock({{"paymentTime", "soon"}}) + "}",
+         "failed",
+         {"3"},
+         20},
+        {R"({"Mail": {}, "AccountStats": )" + StatsBlock({{"stamina", 25}}) + "}", "failed", {"3"}, 20},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reply);
+        Mails().ResetMail(List{Gift("3")});
+        Mails().ClaimAllMail(Note("claimed"), Note("failed"));
+        Answer("ClaimAllMail.php", test.reply);
+        EXPECT_EQ(Trail(), test.trail);
+        EXPECT_EQ(Senders(), test.senders);
+        EXPECT_EQ(AccountManager::Instance().Account()->Stats().Stamina(), test.stamina);
+        const std::vector<std::string> reports = TakeReports();
+        if (test.trail == "failed")
+            EXPECT_THAT(reports, ElementsAre(testing::StartsWith("MailManager.ClaimMail_Failed: ")));
+        else
+            EXPECT_THAT(reports, IsEmpty());
+        SetStamina(20);
+        Trail();
+    }
 }
 
 TEST_F(MailTest, AClaimThatFailsIsReportedAndLeavesTheInbox)
@@ -165,16 +197,29 @@ TEST_F(MailTest, ASendSendsThePayloadAndTheReplyGivesTheFriendsLeft)
     EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("MailManager.MailSent_Failed: error occured with ")));
     EXPECT_THAT(Friends(), ElementsAre("Mog"));
 
-    Mails().SendMail(payload, Note("sent"), Note("failed"));
-    Answer("InsertMail.php", R"({"MailableFriends": []})");
-    EXPECT_EQ(Trail(), "sent");
-    EXPECT_THAT(Friends(), IsEmpty());
-
-    // Without the friends left, the server has not answered.
-    Mails().SendMail(payload, Note("sent"), Note("failed"));
-    Answer("InsertMail.php", "{}");
-    EXPECT_EQ(Trail(), "failed");
-    EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("MailManager.MailSent_Failed: ")));
+    // A reply without the friends left leaves none, as an empty list does; one whose friends cannot be read leaves
+    // the list as it was.
+    const std::pair<std::string_view, std::vector<std::string>> replies[] = {
+        {R"({"MailableFriends": [{"id": "200", "name": "Kit"}]})", {"Kit"}},
+        {R"({"MailableFriends": []})", {}},
+        {"{}", {}},
+    };
+    for (const auto& [reply, friends] : replies) {
+        Mails().SendMail(payload, Note("sent"), Note("failed"));
+        Answer("InsertMail.php", reply);
+        EXPECT_EQ(Trail(), "sent") << reply;
+        EXPECT_EQ(Friends(), friends) << reply;
+    }
+    for (const std::string_view reply :
+         {R"({"MailableFriends": {"id": "300"}})", R"({"MailableFriends": [{"id": "300", "name": "Mog"}, 7]})"}) {
+        Mails().AddMailableFriend(Record{{"id", "200"}, {"name", "Kit"}});
+        Mails().SendMail(payload, Note("sent"), Note("failed"));
+        Answer("InsertMail.php", reply);
+        EXPECT_EQ(Trail(), "failed") << reply;
+        EXPECT_THAT(Friends(), ElementsAre("Kit")) << reply;
+        EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("MailManager.MailSent_Failed: ")));
+        Mails().MailableFriendsArray().clear();
+    }
 }
 
 TEST_F(MailTest, ItemsAreFoundFromTheLastAndOnlyAPotionHasAPicture)

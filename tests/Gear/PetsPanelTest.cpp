@@ -102,6 +102,24 @@ TEST_F(PetsPanelTest, AnUpgradeIsCappedByTheLevelsLeftAndSentFromTheQuantity)
     EXPECT_TRUE(Shows("\"Kitten Lv. 5\""));
 }
 
+TEST_F(PetsPanelTest, TheCardsShowThePetsOfAReplyWithoutStatisticsAndNothingOfOneWithBadStatistics)
+{
+    const std::string pets = R"({"Pets": )" + Rows({Pet("1", {{"lvlUnlocked", 1}, {"level", 4}, {"maxLevel", 5}})});
+    for (const std::string& reply : {pets + "}", pets + R"(, "AccountStats": [{"cash": [1]}]})"}) {
+        SCOPED_TRACE(reply);
+        SetPets({Pet("1", {{"lvlUnlocked", 1}, {"level", 3}, {"maxLevel", 5}})});
+        Show<PetsScreen>();
+        ClickButton(UPGRADE, "1");
+        ConfirmQuantity("1");
+        Answer("UpdateAccountPets.php", reply);
+        const bool isApplied = reply == pets + "}";
+        EXPECT_FALSE(Shows("LoadingWindow"));
+        EXPECT_TRUE(Shows(isApplied ? "\"Kitten Lv. 4\"" : "\"Kitten Lv. 3\""));
+        EXPECT_EQ(PetsManager::Instance().GetPet("1")->Level(), isApplied ? 4U : 3U);
+        EXPECT_EQ(TakeReports().size(), isApplied ? 0U : 1U);
+    }
+}
+
 TEST_F(PetsPanelTest, TooLittleCashOrTooFewGoldfishOpenANoticeAndSendNothing)
 {
     ChangeStats({{"cash", 99.5}, {"goldFish", 39}});

@@ -77,6 +77,34 @@ TEST_F(WeaponsPanelTest, APurchaseAppliesItsReplyAndRebuildsOnThePageShown)
     EXPECT_DOUBLE_EQ(AccountManager::Instance().Account()->Stats().Currency().Cash(), 2430.5);
 }
 
+TEST_F(WeaponsPanelTest, TheCardsShowTheWeaponsOfAReplyWithoutStatisticsAndNothingOfOneWithBadStatistics)
+{
+    struct Case
+    {
+        std::string stats;
+        std::uint32_t owned;
+        bool isApplied;
+    };
+    const Case cases[] = {
+        {"", 2, true},
+        {R"(, "AccountStats": {"cash": 10})", 0, false},
+        {R"(, "AccountStats": )" + StatsBlock({{"cash", 10}, {"paymentTime", "soon"}}), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stats);
+        SetWeapons({Weapon(1)});
+        Show<WeaponsScreen>();
+        ClickButton(BUY, "1");
+        ConfirmQuantity("2");
+        Answer("UpdateWeapons.php", R"({"Weapons": )" + Rows({Weapon(1, {{"owned", 2}})}) + c.stats + "}");
+        EXPECT_FALSE(Shows("LoadingWindow"));
+        EXPECT_TRUE(Shows("\"Owned: " + std::to_string(c.owned) + "\""));
+        EXPECT_EQ(WeaponsManager::Instance().Weapons().front()->AmountOwned(), c.owned);
+        EXPECT_DOUBLE_EQ(AccountManager::Instance().Account()->Stats().Currency().Cash(), 2500.5);
+        EXPECT_EQ(TakeReports().size(), c.isApplied ? 0U : 1U);
+    }
+}
+
 TEST_F(WeaponsPanelTest, AFailedPurchaseIsReportedAndLeavesTheCardsAsTheyWere)
 {
     SetWeapons({Weapon(1)});

@@ -285,15 +285,48 @@ TEST_F(SendItemsWindowTest, AFailedSendClearsTheChoiceAndKeepsTheFriendsOnOffer)
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("MailManager.MailSent_Failed: error occured with ")) << reports[0];
     EXPECT_EQ(WindowManager::Instance().OpenCount(), 1U) << "No notice for the player.";
+}
 
-    // A reply that tells nothing of the friends left has not been answered: nobody hears of a gift.
-    Pick("1001");
-    Send();
-    Answer("InsertMail.php", "{}");
-    EXPECT_THAT(Shown(Friends()), ElementsAre("1001", "1002"));
-    EXPECT_FALSE(NoticeWent());
-    EXPECT_FALSE(IsLoading());
-    EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("MailManager.MailSent_Failed: ")));
+TEST_F(SendItemsWindowTest, TheReceiversHearOfAGiftThatTheServerHasAccepted)
+{
+    struct Case
+    {
+        std::string_view reply;
+        std::vector<std::string> friendsLeft;
+        bool isAccepted;
+    };
+    const Case cases[] = {
+        // Without the friends left, none are left.
+        {"{}", {}, true},
+        {R"({"MailableFriends": [{"id": "1002", "name": "Marmalade", "cat_idFK": 2}]})", {"1002"}, true},
+        // Friends that cannot be read: the send has failed, and the friends stay on offer.
+        {R"({"MailableFriends": {"id": "1002"}})", {"1001", "1002"}, false},
+        {R"({"MailableFriends": [{"id": "1002", "name": "Marmalade", "cat_idFK": 2}, "1001"]})",
+         {"1001", "1002"},
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reply);
+        MailManager::Instance().MailableFriendsArray().clear();
+        MailManager::Instance().MailItemsArray().clear();
+        OfferFriends({FriendRow("1001", "Biscuit", 1), FriendRow("1002", "Marmalade", 2)});
+        OfferItems({"1"});
+        const Ref<SendItemsWindow> window = OpenWindow();
+        Pick("1001");
+        Send();
+        Answer("InsertMail.php", test.reply);
+        EXPECT_EQ(Shown(Friends()), test.friendsLeft);
+        EXPECT_EQ(NoticeWent(), test.isAccepted);
+        EXPECT_FALSE(IsLoading());
+        EXPECT_EQ(Counter(), "0/50");
+        const std::vector<std::string> reports = TakeReports();
+        if (test.isAccepted)
+            EXPECT_THAT(reports, IsEmpty());
+        else
+            EXPECT_THAT(reports, ElementsAre(testing::StartsWith("MailManager.MailSent_Failed: ")));
+        WindowManager::Instance().RemoveWindow(*window);
+        Host().Wait(0);
+    }
 }
 
 TEST_F(SendItemsWindowTest, ANoticeThatCannotOpenIsDroppedAndTheSendStillEnds)

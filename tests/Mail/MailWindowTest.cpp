@@ -3,6 +3,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/MailManager.h"
 #include "game/Windows/WindowManager.h"
+#include "platform/Data/Json.h"
 #include "platform/Display/Bitmap.h"
 #include "platform/Display/StageView.h"
 
@@ -184,6 +185,29 @@ TEST_F(MailWindowTest, AFailedClaimLeavesTheInboxAndItsButtonsAsTheyWere)
     const std::vector<std::string> reports = TakeReports();
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("MailManager.ClaimMail_Failed: WebRequestJsonResponse ERROR: ")) << reports[0];
+    EXPECT_THAT(Trail(), IsEmpty());
+}
+
+TEST_F(MailWindowTest, AClaimWithoutStatisticsTakesTheClaimedMailOffAndOneWithBadStatisticsChangesNothing)
+{
+    const std::string inbox = Json::Write(Record{{"Mail", List{Gift("2")}}});
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {inbox, {"2"}},
+        {inbox.substr(0, inbox.size() - 1) + R"(, "AccountStats": {"stamina": 30}})", {"1", "2"}},
+    };
+    for (const auto& [reply, rows] : cases) {
+        SCOPED_TRACE(reply);
+        SetInbox({Gift("1"), Gift("2")});
+        OpenMail();
+        Claim("1");
+        Answer("ClaimMail.php", reply);
+        EXPECT_FALSE(IsLoading());
+        EXPECT_EQ(Rows(), rows);
+        EXPECT_EQ(ClaimLook("2"), "glowing");
+        EXPECT_EQ(AccountManager::Instance().Account()->Stats().Stamina(), 20U);
+        EXPECT_EQ(TakeReports().size(), rows.size() - 1);
+        ClickOn("closeBtn");
+    }
     EXPECT_THAT(Trail(), IsEmpty());
 }
 

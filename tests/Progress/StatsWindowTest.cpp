@@ -171,6 +171,20 @@ TEST_F(StatsWindowTest, AFailedSaveShowsTheAccountAgainAndALateReplyStillApplies
     Sounds();
 }
 
+TEST_F(StatsWindowTest, AReplyWithoutStatisticsShowsTheAccountAsItIsAndOneWithBadStatisticsIsReported)
+{
+    OpenWith(3);
+    for (const std::string& reply : {std::string("{}"), R"({"AccountStats": [)" + StatsBlock() + "]}"}) {
+        ClickOn("staminaPlusBtn");
+        ClickOn("saveSettingBtn");
+        Answer("AllocateStats.php", reply);
+        EXPECT_THAT(OpenWindows(), ElementsAre("StatsWindow")) << reply;
+        EXPECT_EQ(Amounts(), "100 30 14.5 96 free 3") << reply;
+        EXPECT_EQ(TakeReports().size(), reply == "{}" ? 0U : 1U) << reply;
+    }
+    Sounds();
+}
+
 TEST_F(StatsWindowTest, TheCharacterBoardsStatsButtonOpensIt)
 {
     LoadAccount();

@@ -1,5 +1,6 @@
 #include "ShopFixture.h"
 
+#include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/ShopManager.h"
 #include "game/UI/GoldfishRain.h"
 #include "platform/Core/Configuration.h"
@@ -186,7 +187,7 @@ TEST_F(WebShopTest, ThePayDialogSellsThePackAndTheServerCreditsItWithARain)
     EXPECT_THAT(TakeReports(), testing::IsEmpty());
 }
 
-TEST_F(WebShopTest, ATransactionThatFailsOrWhoseReplyTellsNoGoldfishIsReportedWithoutARain)
+TEST_F(WebShopTest, AReplyWithoutABlockSkipsItAndAFailureOrABlockThatCannotBeReadIsReportedWithoutARain)
 {
     OpenShop();
     Pay("\"$4.99\"");
@@ -196,18 +197,39 @@ TEST_F(WebShopTest, ATransactionThatFailsOrWhoseReplyTellsNoGoldfishIsReportedWi
     EXPECT_FALSE(IsRaining()) << "Leaving stops the rain at once.";
     Sounds();
 
-    for (const bool isRefused : {true, false}) {
+    const std::string rewards = R"("DailyRewards": [{"id": "9"}])";
+    struct Case
+    {
+        std::string reply; ///< None for a request that fails.
+        bool isApplied;
+        std::size_t rewardsAfter;
+    };
+    const Case cases[] = {
+        {"", false, 0},
+        {"{}", true, 0},
+        {"{" + rewards + "}", true, 1},
+        {R"({"AccountStats": [{"goldFish": "many"}], )" + rewards + "}", false, 0},
+        {R"({"AccountStats": )" + StatsBlock({{"goldFish", 900}}) + R"(, "DailyRewards": [7]})", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        DailyRewardsManager::Instance().RemoveAllRewards();
         OpenShop();
         Pay("\"$4.99\"");
-        if (isRefused)
+        if (c.reply.empty())
             Refuse("InsertFacebookTransaction.php");
         else
-            Answer("InsertFacebookTransaction.php", "{}");
+            Answer("InsertFacebookTransaction.php", c.reply);
         EXPECT_FALSE(Shows("LoadingWindow"));
-        EXPECT_FALSE(IsRaining());
-        EXPECT_EQ(Sounds(), "");
+        EXPECT_EQ(IsRaining(), c.isApplied);
+        EXPECT_EQ(Sounds(), c.isApplied ? "BuyGoldFishFX" : "");
         EXPECT_EQ(Goldfish(), 750u);
-        EXPECT_THAT(TakeReports(), ElementsAre(testing::StartsWith("ShopContent.PaymentTransaction_Failed: 100001 ")));
+        EXPECT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), c.rewardsAfter);
+        const std::vector<std::string> reports = TakeReports();
+        if (c.isApplied)
+            EXPECT_THAT(reports, testing::IsEmpty());
+        else
+            EXPECT_THAT(reports, ElementsAre(testing::StartsWith("ShopContent.PaymentTransaction_Failed: 100001 ")));
         shop->RemoveAll();
     }
 }

@@ -1,4 +1,5 @@
 #include "tests/Support/StandInGameTest.h"
+#include "tests/Support/TestServer.h"
 
 #include "engine/Facebook/FBUserInfo.h"
 #include "engine/Managers/AudioManager/AudioManager.h"
@@ -10,6 +11,8 @@
 #include "game/Screens/ShopScreen.h"
 #include "main/BuildSettings.h"
 #include "platform/Core/Configuration.h"
+
+#include <mutex>
 
 namespace {
 
@@ -124,6 +127,55 @@ TEST_F(ShopStoreTest, APurchaseWhoseTransactionFailsIsCreditedOnceWhenTheShopNex
 
     OpenShop();
     EXPECT_THAT(TakePaths(), ElementsAre("GET /store/purchases"));
+    EXPECT_EQ(GoldfishOnServer(), before + PACK_2);
+}
+
+TEST_F(ShopStoreTest, AReplyThatTellsNoGoldfishStillRainsButThePurchaseIsKeptUntilOneDoes)
+{
+    // A game server that answers every request with the reply of the moment, and tells which scripts it heard.
+    std::mutex mutex;
+    std::string reply = "{}";
+    std::vector<std::string> heard;
+    const TestServer server([&](const TestServer::Request& request) {
+        const std::lock_guard lock(mutex);
+        heard.push_back(request.path.substr(request.path.rfind('/') + 1));
+        return TestServer::Reply{200, reply};
+    });
+    const auto takeHeard = [&] {
+        const std::lock_guard lock(mutex);
+        return std::exchange(heard, {});
+    };
+    const std::uint32_t before = Goldfish();
+    Configuration::Current().serverAddress = server.Url("");
+
+    OpenShop();
+    BuyPack2();
+    EXPECT_THAT(takeHeard(), ElementsAre("InsertPlayStoreTransaction.php")) << "Nothing is reported.";
+    EXPECT_EQ(Sounds(), "BuyGoldFishFX");
+    EXPECT_FALSE(Shows("LoadingWindow"));
+    Host().Wait(1500);
+    EXPECT_TRUE(Shows("GoldfishRain"));
+    EXPECT_EQ(Goldfish(), before);
+    EXPECT_THAT(Owned(), ElementsAre("2"));
+
+    // Statistics that cannot be read are a failure: no rain, a report, and the purchase still kept.
+    {
+        const std::lock_guard lock(mutex);
+        reply = R"({"AccountStats": {"goldFish": 750}})";
+    }
+    OpenShop();
+    EXPECT_THAT(takeHeard(), ElementsAre("InsertPlayStoreTransaction.php", "InsertError.php"));
+    EXPECT_EQ(Sounds(), "");
+    EXPECT_FALSE(Shows("GoldfishRain"));
+    EXPECT_THAT(Owned(), ElementsAre("2"));
+
+    ReachServer();
+    TakePaths();
+    OpenShop();
+    EXPECT_THAT(TakePaths(),
+                ElementsAre("GET /store/purchases", TRANSACTION, "POST /store/consume", "GET /store/purchases"));
+    EXPECT_EQ(Goldfish(), before + PACK_2);
+    EXPECT_THAT(Owned(), IsEmpty());
     EXPECT_EQ(GoldfishOnServer(), before + PACK_2);
 }
 

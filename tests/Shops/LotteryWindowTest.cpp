@@ -108,12 +108,14 @@ TEST_F(LotteryWindowTest, AFailedEntryIsReportedAndKeepsTheTextsWhileALateReplyS
     EXPECT_TRUE(reports[0].starts_with("LotteryWindow.Entry_Failed: error occured with ")) << reports[0];
     EXPECT_EQ(Shown("pastWinnerTF"), "Last winner: Whiskers");
 
-    // A block that cannot be read fails the same way.
+    // A block that cannot be read fails the same way, and the others are not applied either.
+    const double cash = Cash();
     BuyTickets();
-    Answer("LotteryEntry.php", R"({"LotteryInfo": []})");
+    Answer("LotteryEntry.php", R"({"AccountStats": )" + StatsBlock({{"cash", 5}}) + R"(, "LotteryInfo": []})");
     EXPECT_THAT(TakeReports(),
                 ElementsAre("LotteryWindow.Entry_Failed: WebRequestJsonResponse ERROR: LotteryInfo has no row."));
     EXPECT_EQ(Shown("totalEntries"), "Tickets sold: 340");
+    EXPECT_EQ(Cash(), cash);
 
     // The window may close before the reply.
     BuyTickets();

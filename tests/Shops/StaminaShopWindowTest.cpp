@@ -112,15 +112,22 @@ TEST_F(StaminaShopWindowTest, AFailedPurchaseTakesTheLoadingWindowOffAndReportsT
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("error occured with ")) << reports[0];
 
-    // A reply without the statistics is a failure too, and leaves the player free to go on.
-    Buy(1);
-    ClickOn("confirmBtn");
-    Answer("BuyPotion.php", "{}");
-    EXPECT_FALSE(IsLoading());
-    reports = TakeReports();
-    ASSERT_EQ(reports.size(), 1U);
-    EXPECT_TRUE(reports[0].starts_with("WebRequestJsonResponse ERROR: ")) << reports[0];
-    EXPECT_EQ(Stats().Stamina(), 20U);
+    // Statistics that cannot be read are a failure too, and leave the player free to go on; a reply without them
+    // changes nothing.
+    for (const std::string& reply :
+         {std::string(R"({"AccountStats": {"stamina": 30}})"),
+          R"({"AccountStats": )" + StatsBlock({{"stamina", "full"}}) + "}", std::string("{}")}) {
+        Buy(1);
+        ClickOn("confirmBtn");
+        Answer("BuyPotion.php", reply);
+        EXPECT_FALSE(IsLoading()) << reply;
+        reports = TakeReports();
+        if (reply == "{}")
+            EXPECT_THAT(reports, testing::IsEmpty());
+        else
+            EXPECT_THAT(reports, ElementsAre(testing::StartsWith("WebRequestJsonResponse ERROR: ")));
+        EXPECT_EQ(Stats().Stamina(), 20U) << reply;
+    }
     ClickOn("closeBtn");
     EXPECT_EQ(OpenWindows(), 0U);
 }

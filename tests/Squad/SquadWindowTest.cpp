@@ -213,6 +213,16 @@ TEST_F(SquadWindowTest, AFailureReportsAndLeavesTheWindowToBeUsedAgain)
     EXPECT_EQ(Trail(), "");
     EXPECT_EQ(OpenWindows(), 1U);
     EXPECT_THAT(ShownCards(), ElementsAre("7", "8")) << "The gallery is not rebuilt.";
+
+    // Nor do statistics that cannot be read.
+    Choose("8");
+    Answer("UpdateSquadMembers.php", R"({"SquadMembers": )" + Member("8", 1) + R"(, "Friends": [], "AccountStats": )" +
+                                         StatsBlock({{"rank_rewards_time", "soon"}}) + "}");
+    EXPECT_FALSE(IsLoading());
+    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("SquadMemberUpdate_Failed: WebRequestJsonResponse ERROR: ")));
+    EXPECT_THAT(IdsOf(Squad().SquadMembersArray()), IsEmpty());
+    EXPECT_THAT(IdsOf(Squad().SelectableSquadMember()), UnorderedElementsAre("7", "8"));
+    EXPECT_EQ(Trail(), "");
     Choose("7");
     EXPECT_TRUE(IsOpen("UpdateSquadMembers.php"));
 }

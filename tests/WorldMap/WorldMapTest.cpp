@@ -182,7 +182,8 @@ TEST_F(WorldMapTest, AFailedSaleIsReportedByItsTextAloneAndLeavesTheMapAsItWas)
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("error occured with ")) << reports[0];
 
-    // Every block is read before any is applied: a reply that lacks one, or holds one unreadable, changes nothing.
+    // Every block is read before any is applied: a reply without the sale, or with a block that cannot be read,
+    // changes nothing.
     DailyRewardsManager::Instance().ResetRewards(Json::Parse(R"([{"id": "1", "name_id": "WinText", "type": "WinFight",
         "cashAmt": 5, "purrweedAmt": 0, "goldFishAmt": 0, "completeAmt": 3, "accountAmount": 1}])"));
     const std::string sale = R"({"PurrweedData": [{"expGain": 5, "purrweedSold": 40, "cashGain": 150}],
@@ -190,7 +191,10 @@ TEST_F(WorldMapTest, AFailedSaleIsReportedByItsTextAloneAndLeavesTheMapAsItWas)
     const std::pair<std::string, std::string_view> replies[] = {
         {R"({"PurrweedData": [], "DailyRewards": [], "AccountStats": )" + StatsBlock({{"purrweed", 0}}) + "}",
          "WebRequestJsonResponse ERROR: PurrweedData has no row."},
-        {sale + "}", "WebRequestJsonResponse ERROR: AccountStats is not a list: null"},
+        {R"({"DailyRewards": [], "AccountStats": )" + StatsBlock({{"purrweed", 0}}) + "}",
+         "WebRequestJsonResponse ERROR: PurrweedData has no row."},
+        {sale + R"(, "AccountStats": {"purrweed": 0}})",
+         "WebRequestJsonResponse ERROR: AccountStats is not a list: a record"},
         {sale + R"(, "AccountStats": )" + StatsBlock({{"level", "high"}}) + "}",
          R"(WebRequestJsonResponse ERROR: level is not a number: "high")"},
     };
@@ -206,6 +210,30 @@ TEST_F(WorldMapTest, AFailedSaleIsReportedByItsTextAloneAndLeavesTheMapAsItWas)
     EXPECT_EQ(Locks(), 1U);
     ClickOn("pin1");
     EXPECT_THAT(OpenWindows(), ElementsAre("QuantityWindow"));
+}
+
+TEST_F(WorldMapTest, ASaleWithoutStatisticsShowsItsGainsAndLeavesTheAccountToTheNextReply)
+{
+    ShowMap();
+    Sell("pin1");
+    Answer("SellPurrweed.php", R"({"PurrweedData": [{"expGain": 5, "purrweedSold": 40, "cashGain": 150}],
+                                   "DailyRewards": []})");
+    EXPECT_THAT(OpenWindows(), ElementsAre("ResultsWindow"));
+    EXPECT_THAT(DailyRewardsManager::Instance().DailyRewards(), IsEmpty());
+    Host().Wait(4000);
+    EXPECT_EQ(Shown("purrweedAmtTf"), "-40");
+    EXPECT_EQ(Purrweed(), 40U);
+    ClickOn("continueBtn");
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(TakeReports(), IsEmpty());
+
+    // Nobody counts for a sale that comes back after the map has gone.
+    Sell("pin1");
+    ScreenManager::Instance().changeScene(*New<Screen>());
+    Answer("SellPurrweed.php", R"({"PurrweedData": [{"expGain": 5, "purrweedSold": 40, "cashGain": 150}]})");
+    EXPECT_EQ(Purrweed(), 40U);
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
 TEST_F(WorldMapTest, ASaleThatComesBackAfterTheMapHasGoneStillCounts)
