@@ -181,6 +181,8 @@ void SendAGift(FaultsTest& test)
 {
     // A friend takes one gift a day, and a spoiled reply may have come after the server had counted one.
     test.ChangeOnTheServer([](StandIn::Account& account) { account.today.giftedFriends.clear(); });
+    // A reply that said nothing of them has emptied the friends who may be sent a gift, until the game loads again.
+    test.ComeBackToTown();
     OpenTheMail(test);
     test.ClickOn("itemsBtn");
     test.Host().Wait(500);
@@ -198,6 +200,8 @@ void AwaitGifts(FaultsTest& test)
         for (StandIn::Id sender = FIRST_FRIEND; sender <= LAST_FRIEND; ++sender)
             account.mail[sender] = account.lastLogin + StandIn::Tuning::GIFT_LIFE;
     });
+    // A reply that said nothing of it has emptied the inbox, until the game loads again.
+    test.ComeBackToTown();
     test.ChangeStats({{"stamina", 0}});
     OpenTheMail(test);
 }
@@ -259,12 +263,10 @@ void BuyGoldfishInTheStore(FaultsTest& test)
 }
 
 const FaultRow ROWS[] = {
-    {"UpdateWeapons.php", "BuyWeapon_Failed: ", "BuyWeapon_Failed: ", "BuyWeapon_Failed: ", BuyAWeapon,
-     "WeaponsScreen"},
-    {"UnlockPet.php", "PetsManager.UnlockPet_Failed: ", "PetsManager.UnlockPet_Failed: ",
-     "PetsManager.UnlockPet_Failed: ", UnlockAPet, "PetsScreen"},
-    {"UpdateAccountPets.php", "PetsManager.UnlockPet_Failed: ", "PetsManager.UnlockPet_Failed: ",
-     "PetsManager.UnlockPet_Failed: ", UpgradeAPet, "PetsScreen"},
+    {"UpdateWeapons.php", "BuyWeapon_Failed: ", "", "BuyWeapon_Failed: ", BuyAWeapon, "WeaponsScreen"},
+    {"UnlockPet.php", "PetsManager.UnlockPet_Failed: ", "", "PetsManager.UnlockPet_Failed: ", UnlockAPet, "PetsScreen"},
+    {"UpdateAccountPets.php", "PetsManager.UnlockPet_Failed: ", "", "PetsManager.UnlockPet_Failed: ", UpgradeAPet,
+     "PetsScreen"},
     {"EquipPet.php", "AccountManager.AccountPet_Failed: ", "", "AccountPet_Complete: ", EquipAPet, "PetsScreen"},
     {"UpdateFarmTools.php", "", "", "", BuyAFarmTool, "FarmScreen"},
     {"UpdateAllFarmTools.php", "", "", "", BuyAllFarmTools, "FarmScreen"},
@@ -274,18 +276,14 @@ const FaultRow ROWS[] = {
      "SquadMemberUpdate_Failed: ", "SquadMemberUpdate_Failed: ", "SquadMemberUpdate_Failed: ", FillASquadPlace, ""},
     {"InvitedFriends.php", "FreindsInviteWindow.InvitedFriends_Failed: ", "",
      "FreindsInviteWindow.InvitedFriends_Failed: ", InviteAFriend, "FriendInviteWindow"},
-    {"InsertMail.php",
-     "MailManager.MailSent_Failed: ", "MailManager.MailSent_Failed: ", "MailManager.MailSent_Failed: ", SendAGift, ""},
-    {"ClaimMail.php", "MailManager.ClaimMail_Failed: ", "MailManager.ClaimMail_Failed: ",
-     "MailManager.ClaimMail_Failed: ", ClaimAGift, "MailWindow"},
-    {"InsertFacebookTransaction.php", "ShopContent.PaymentTransaction_Failed: ",
-     "ShopContent.PaymentTransaction_Failed: ", "ShopContent.PaymentTransaction_Failed: ", BuyGoldfishOnTheWeb,
-     "ShopScreen"},
-    {"InsertPlayStoreTransaction.php", "ShopContent.PaymentTransaction_Failed: ",
-     "ShopContent.PaymentTransaction_Failed: ", "ShopContent.PaymentTransaction_Failed: ", BuyGoldfishInTheStore,
-     "ShopScreen"},
-    {"ClaimAllMail.php", "MailManager.ClaimMail_Failed: ", "MailManager.ClaimMail_Failed: ",
-     "MailManager.ClaimMail_Failed: ", ClaimEveryGift, "MailWindow"},
+    {"InsertMail.php", "MailManager.MailSent_Failed: ", "", "MailManager.MailSent_Failed: ", SendAGift, ""},
+    {"ClaimMail.php", "MailManager.ClaimMail_Failed: ", "", "MailManager.ClaimMail_Failed: ", ClaimAGift, "MailWindow"},
+    {"InsertFacebookTransaction.php", "ShopContent.PaymentTransaction_Failed: ", "",
+     "ShopContent.PaymentTransaction_Failed: ", BuyGoldfishOnTheWeb, "ShopScreen"},
+    {"InsertPlayStoreTransaction.php", "ShopContent.PaymentTransaction_Failed: ", "",
+     "ShopContent.PaymentTransaction_Failed: ", BuyGoldfishInTheStore, "ShopScreen"},
+    {"ClaimAllMail.php", "MailManager.ClaimMail_Failed: ", "", "MailManager.ClaimMail_Failed: ", ClaimEveryGift,
+     "MailWindow"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShopAndFriends, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
