@@ -1,5 +1,7 @@
 #include "game/Managers/BattleManager.h"
 
+#include "game/Managers/ReplyChanges.h"
+
 #include "engine/Helpers/TextFieldHelper.h"
 #include "engine/Helpers/UtilityHelper.h"
 #include "engine/Managers/LocaleManager/LocaleManager.h"
@@ -408,16 +410,14 @@ void BattleManager::DoBattleResults(bool didWin, Callback<const Value&> results,
 
 void BattleManager::BattleResults_Complete(const Value& reply)
 {
-    // An error raised here goes to the failure step, through the request layer. The statistics are the results
-    // window's to apply, once it has counted up to them.
-    if (Reply::Holds(reply, "News"))
-        NewsManager::Instance().ResetNews(reply["News"]);
-    if (Reply::Holds(reply, "DailyRewards"))
-        DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
-    if (Reply::Holds(reply, "Opponents"))
-        OpponentsManager::Instance().ResetOpponents(reply["Opponents"]);
-    if (Reply::Holds(reply, "Gauntlets"))
-        GauntletManager::Instance().ResetGauntlets(reply["Gauntlets"]);
+    // An error raised here goes to the failure step, through the request layer, before anything has changed. The
+    // statistics are the results window's to apply, once it has counted up to them.
+    ReplyChanges(reply)
+        .Block("News", NewsManager::Instance(), &NewsManager::ReadNews)
+        .Rewards()
+        .Block("Opponents", OpponentsManager::Instance(), &OpponentsManager::ReadOpponents)
+        .Block("Gauntlets", GauntletManager::Instance(), &GauntletManager::ReadGauntlets)
+        .Apply();
     GauntletManager::Instance().RemoveAllGauntletInfo();
     EndResults([&] { _callbacks.Succeed(reply); });
 }
@@ -427,11 +427,12 @@ void BattleManager::BattleCopResults_Complete(const Value& reply)
     bool isWon = false;
     bool isJailed = false;
     const bool isRead = Guarded("BattleManager.BattleCopResults_Complete: ", [&] {
+        // All is read before anything is applied.
         isWon = Reply::FirstRow(reply, "BattleResults").Real("victory") == 1;
-        if (Reply::Holds(reply, "DailyRewards"))
-            DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+        ReplyChanges changes(reply);
+        changes.Rewards();
         if (isWon)
-            return;
+            return changes.Apply();
         const Row row = Reply::FirstRow(reply, "Jail");
         // The term starts now, by the server's clock.
         Jailobject jail(row.Flag("isInJail"), ServerTimeManager::Instance().CurrDate(), row.DateOrNone("leaveTime"),
@@ -439,10 +440,11 @@ void BattleManager::BattleCopResults_Complete(const Value& reply)
         // The jail screen counts down to the leave time, so without one the player goes back to play, where the
         // board shows the statistics as the fight has left them.
         isJailed = jail.IsInJail() && jail.LeaveTime();
+        if (!isJailed)
+            changes.Stats();
+        changes.Apply();
         if (isJailed)
             AccountManager::Instance().Account()->Jail(jail);
-        else if (Reply::Holds(reply, "AccountStats"))
-            AccountManager::Instance().ChangeStats(reply["AccountStats"]);
     });
     if (!isRead)
         return EndResults([&] { _callbacks.Fail(); });

@@ -1,5 +1,7 @@
 #include "game/Managers/GauntletManager.h"
 
+#include "game/Managers/ReplyChanges.h"
+
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/DailyRewardsManager.h"
 
@@ -15,7 +17,12 @@ void GauntletManager::AddGauntlet(const Value& row)
 
 void GauntletManager::ResetGauntlets(const Value& rows)
 {
-    Replace(_gauntlets, rows, [](const Value& row) { return New<Gauntlet>(Row(row)); });
+    ReadGauntlets(rows)();
+}
+
+Change GauntletManager::ReadGauntlets(const Value& rows)
+{
+    return Replacing(_gauntlets, rows, [](const Value& row) { return New<Gauntlet>(Row(row)); });
 }
 
 void GauntletManager::GetBattleInfo(const std::string& gauntletId, Callback<> ready, Callback<> failure)
@@ -78,13 +85,8 @@ void GauntletManager::AddGauntletAttempts(const Record& parameters, Callback<> d
 
 void GauntletManager::AddGauntletAttempts_Complete(const Value& reply)
 {
-    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
-    // what it cost: without that, the server has not answered.
-    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
-    if (Reply::Holds(reply, "Gauntlets"))
-        ResetGauntlets(reply["Gauntlets"]);
-    if (Reply::Holds(reply, "DailyRewards"))
-        DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+    // An error raised here goes to the failure step, through the request layer, before anything has changed.
+    ReplyChanges(reply).Stats().Block("Gauntlets", *this, &GauntletManager::ReadGauntlets).Rewards().Apply();
     _callbacks.Succeed();
 }
 

@@ -19,6 +19,7 @@ public:
     void AddGauntlet(const Value& row);
     /// Leaves the battle info alone.
     void ResetGauntlets(const Value& rows);
+    Change ReadGauntlets(const Value& rows);
     Catalogue<Gauntlet>& Gauntlets() { return _gauntlets; }
     Ref<Gauntlet> GetGauntlet(const std::string& id) const { return FindById(_gauntlets, id); }
 

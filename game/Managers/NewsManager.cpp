@@ -25,19 +25,27 @@ NewsManager::NewsManager()
 
 void NewsManager::AddNews(const Value& row)
 {
-    Guarded("AddNews ", [&] {
-        const Row fields(row);
-        _news.push_back(FillPlaceholders(
-            _template, {fields.Text("opponent_name"), Lost(fields, "purrweed_lost"), Lost(fields, "cash_lost")}));
-    });
+    Guarded("AddNews ", [&] { _news.push_back(Read(row)); });
+}
+
+std::string NewsManager::Read(const Value& row) const
+{
+    const Row fields(row);
+    return FillPlaceholders(_template,
+                            {fields.Text("opponent_name"), Lost(fields, "purrweed_lost"), Lost(fields, "cash_lost")});
 }
 
 void NewsManager::ResetNews(const Value& rows)
 {
-    const List& all = rows.AsList();
-    RemoveAllNews();
-    for (const Value& row : all)
-        AddNews(row);
+    ReadNews(rows)();
+}
+
+Change NewsManager::ReadNews(const Value& rows)
+{
+    std::vector<std::string> news;
+    for (const Value& row : rows.AsList())
+        Guarded("AddNews ", [&] { news.push_back(Read(row)); });
+    return [this, news = std::move(news)] { _news = news; };
 }
 
 } // namespace BosswickCom

@@ -29,7 +29,12 @@ void OpponentsManager::AddOpponent(const Value& row)
 
 void OpponentsManager::ResetOpponents(const Value& rows)
 {
-    Replace(_opponents, rows, &OpponentsManager::Read);
+    ReadOpponents(rows)();
+}
+
+Change OpponentsManager::ReadOpponents(const Value& rows)
+{
+    return Replacing(_opponents, rows, &OpponentsManager::Read);
 }
 
 bool OpponentsManager::RemoveOpponent(const std::string& id)

@@ -15,6 +15,7 @@ public:
     /// Leaves out, without a word, an opponent whose cat has no picture or whose row cannot be read.
     void AddOpponent(const Value& row);
     void ResetOpponents(const Value& rows);
+    Change ReadOpponents(const Value& rows);
     /// Whether there was one to remove.
     bool RemoveOpponent(const std::string& id);
     void RemoveAllItems() { _opponents.clear(); }

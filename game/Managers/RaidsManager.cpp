@@ -1,5 +1,7 @@
 #include "game/Managers/RaidsManager.h"
 
+#include "game/Managers/ReplyChanges.h"
+
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/DailyRewardsManager.h"
 #include "game/Managers/NewsManager.h"
@@ -40,8 +42,15 @@ void RaidsManager::AddRaid(const Value& row)
 
 void RaidsManager::ResetRaids(const Value& rows)
 {
-    Replace(_raids, rows, &RaidsManager::Read);
-    _activeRaid = nullptr;
+    ReadRaids(rows)();
+}
+
+Change RaidsManager::ReadRaids(const Value& rows)
+{
+    return [this, replace = Replacing(_raids, rows, &RaidsManager::Read)] {
+        replace();
+        _activeRaid = nullptr;
+    };
 }
 
 std::uint32_t RaidsManager::GetHighestWave(const std::string& raidId) const
@@ -87,19 +96,13 @@ void RaidsManager::AddRaidAttempts(const Record& parameters, Callback<> done, Ca
 
 void RaidsManager::AddRaidAttempts_Complete(const Value& reply)
 {
-    // An error raised here goes to the failure step, through the request layer. A purchase's reply always tells
-    // what it cost: without that, the server has not answered.
-    AccountManager::Instance().ChangeStats(reply["AccountStats"]);
-    if (Reply::Holds(reply, "Raids")) {
-        // Attempts are bought without a loading window, so their reply may come once a raid has begun: the raid
-        // being fought stays the active one.
-        const Ref<Raid> fought = _activeRaid;
-        ResetRaids(reply["Raids"]);
-        if (fought)
-            SetActiveRaid(fought->ID());
-    }
-    if (Reply::Holds(reply, "DailyRewards"))
-        DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
+    // An error raised here goes to the failure step, through the request layer, before anything has changed.
+    // Attempts are bought without a loading window, so their reply may come once a raid has begun: the raid being
+    // fought stays the active one.
+    const Ref<Raid> fought = _activeRaid;
+    ReplyChanges(reply).Stats().Block("Raids", *this, &RaidsManager::ReadRaids).Rewards().Apply();
+    if (fought && !_activeRaid)
+        SetActiveRaid(fought->ID());
     _callbacks.Succeed(reply);
 }
 
@@ -123,14 +126,13 @@ void RaidsManager::GetRaidResults(Callback<const Value&> results, Callback<> fai
 
 void RaidsManager::RaidResults_Complete(const Value& reply)
 {
-    // An error raised here goes to the failure step, through the request layer. The statistics are the results
-    // window's to apply, once it has counted up to them.
-    if (Reply::Holds(reply, "News"))
-        NewsManager::Instance().ResetNews(reply["News"]);
-    if (Reply::Holds(reply, "DailyRewards"))
-        DailyRewardsManager::Instance().ResetRewards(reply["DailyRewards"]);
-    if (Reply::Holds(reply, "Raids"))
-        ResetRaids(reply["Raids"]);
+    // An error raised here goes to the failure step, through the request layer, before anything has changed. The
+    // statistics are the results window's to apply, once it has counted up to them.
+    ReplyChanges(reply)
+        .Block("News", NewsManager::Instance(), &NewsManager::ReadNews)
+        .Rewards()
+        .Block("Raids", *this, &RaidsManager::ReadRaids)
+        .Apply();
     _callbacks.Succeed(reply);
 }
 

@@ -20,6 +20,8 @@ public:
     void AddRaid(const Value& row);
     /// Also forgets the active raid.
     void ResetRaids(const Value& rows);
+    /// The same, once the change is made.
+    Change ReadRaids(const Value& rows);
     Catalogue<Raid>& Raids() { return _raids; }
     Ref<Raid> GetRaid(const std::string& id) const { return FindById(_raids, id); }
     /// 0 when no raid has the id.

@@ -786,8 +786,8 @@ void FightScreen::ShowResults(const Value& reply)
     const double cash = gains->Real("stolenCash");
     const Value stats = Reply::Holds(reply, "AccountStats") ? reply["AccountStats"] : Value();
     // The window applies the statistics only once it has counted up to them.
-    if (!stats.IsNone()) [[maybe_unused]]
-        const AccountStats readable(Reply::FirstRowOf(stats, "AccountStats"));
+    if (!stats.IsNone())
+        AccountManager::Instance().ReadStats(stats);
     WindowManager::Instance().RemoveWindow(*_loadingWindow);
     WindowManager::Instance().CreateWindow(*New<ResultsWindow>(stats, exp, purrweed, cash, NextScreen()));
 }

@@ -509,6 +509,11 @@ TEST_F(BattleTest, TheResultsOfAPlayerFightApplyTheirListsAndLeaveTheStatistics)
     const std::function<void()> failures[] = {
         [&] { Refuse("BattleComplete.php"); },
         [&] { Answer("BattleComplete.php", R"({"Opponents": 5})"); },
+        // A block that cannot be read after one that can: the reply changes nothing.
+        [&] {
+            Answer("BattleComplete.php", R"({"News": [{"opponent_name": "Bo"}], "DailyRewards": [{"id": "9"}],
+                                            "Opponents": [{"id": "600006", "cat_idFK": 5}], "Gauntlets": {"id": 4}})");
+        },
     };
     for (const auto& fail : failures) {
         StartPlayerFight();
@@ -517,6 +522,9 @@ TEST_F(BattleTest, TheResultsOfAPlayerFightApplyTheirListsAndLeaveTheStatistics)
         EXPECT_EQ(Trail(), "failed");
         EXPECT_EQ(Battle().Mode(), "");
         EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("BattleManager.BattleResults_Failed: ")));
+        EXPECT_THAT(NewsManager::Instance().NewsArray(), ElementsAre("Rex took 1 and 2"));
+        EXPECT_EQ(DailyRewardsManager::Instance().DailyRewards().size(), 2U);
+        EXPECT_EQ(OpponentsManager::Instance().OpponentsArray()[0]->ID(), "500005");
     }
 }
 
