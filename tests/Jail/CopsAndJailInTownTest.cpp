@@ -4,9 +4,7 @@
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/BattleManager.h"
 #include "game/Managers/CopsManager.h"
-#include "game/Managers/ScreenRequests.h"
 #include "game/Screens/JailScreen.h"
-#include "game/Screens/ScreenChange.h"
 #include "game/UI/TutorialManager.h"
 #include "game/Windows/CopRiskWindow.h"
 #include "game/Windows/WindowManager.h"
@@ -21,8 +19,6 @@ struct CopsAndJailInTownTest : TownFixture
 {
     CopsAndJailInTownTest()
     {
-        // As start-up asks for them.
-        ScreenRequests::Current().showJail = Callback<>::Unowned([] { ScreenChange::RollOverWhenFree<JailScreen>(); });
         SeeEveryNote();
         ShowMain();
         Host().Wait(1000);

@@ -9,6 +9,9 @@
 #include "game/LinkNames/LinkNames.h"
 #include "game/Managers/AccountManager.h"
 #include "game/Managers/CheckInManager.h"
+#include "game/Managers/ScreenRequests.h"
+#include "game/Screens/JailScreen.h"
+#include "game/Screens/ScreenChange.h"
 #include "game/Windows/Window.h"
 #include "game/Windows/WindowManager.h"
 #include "hosts/Native/CairoGraphics.h"
@@ -52,6 +55,10 @@ void TownFixture::SetUpTown()
     audio.addSoundFX("CollectShiny", AudioConstants::COLLECT_FX);
     audio.addSong("Mobster", AudioConstants::MOBSTER);
     ScreenManager::setSceneContainer(*TheStage().AddChild(New<Sprite>()));
+    // The screens that the model asks for, as start-up fills them in: a fight lost against the cops goes to jail.
+    ScreenRequests::Current().showMain =
+        Callback<>::Unowned([] { ScreenChange::RollOverWhenFree<GamePlayingScreen>(); });
+    ScreenRequests::Current().showJail = Callback<>::Unowned([] { ScreenChange::RollOverWhenFree<JailScreen>(); });
 }
 
 GamePlayingScreen& TownFixture::ShowMain()

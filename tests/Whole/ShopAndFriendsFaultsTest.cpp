@@ -2,7 +2,7 @@
 #include "../Gifts/GiftsFixture.h"
 #include "../Mail/MailView.h"
 #include "../Squad/SquadView.h"
-#include "FaultsTest.h"
+#include "FaultsFixture.h"
 
 #include "hosts/Native/CurlHttp.h"
 #include "platform/Data/Json.h"
@@ -20,8 +20,7 @@ namespace {
 
 using Tests::FarmView;
 using Tests::FaultRow;
-using Tests::FaultRowName;
-using Tests::FaultsTest;
+using Tests::FaultsFixture;
 using Tests::GiftsView;
 namespace MailView = Tests::MailView;
 namespace SquadView = Tests::SquadView;
@@ -35,7 +34,7 @@ constexpr StandIn::Id LAST_FRIEND = 1009;
 /// A little longer than the trowel's.
 constexpr Platform::Millis COOLDOWN = 31'000;
 
-void BuyAWeapon(FaultsTest& test)
+void BuyAWeapon(FaultsFixture& test)
 {
     // So that the server never runs out of what the player may own, however many spoiled replies it has sent.
     test.ChangeOnTheServer([](StandIn::Account& account) { account.weapons.clear(); });
@@ -46,7 +45,7 @@ void BuyAWeapon(FaultsTest& test)
 
 /// The server holds the player at a level that opens the first pets, with the pets given at their first level;
 /// the game learns of them from the reply to an upgrade of the kitten, on the pets screen.
-void OwnOnTheServer(FaultsTest& test, std::initializer_list<StandIn::Id> pets)
+void OwnOnTheServer(FaultsFixture& test, std::initializer_list<StandIn::Id> pets)
 {
     test.ChangeOnTheServer([&](StandIn::Account& account) {
         account.level = 12;
@@ -57,19 +56,19 @@ void OwnOnTheServer(FaultsTest& test, std::initializer_list<StandIn::Id> pets)
     test.Enter("PetsBtn", "PetsScreen");
 }
 
-void UpgradeTheKitten(FaultsTest& test)
+void UpgradeTheKitten(FaultsFixture& test)
 {
     test.ClickOn("BuyBtnCash");
     test.ConfirmAll();
 }
 
-void UpgradeAPet(FaultsTest& test)
+void UpgradeAPet(FaultsFixture& test)
 {
     OwnOnTheServer(test, {KITTEN});
     UpgradeTheKitten(test);
 }
 
-void UnlockAPet(FaultsTest& test)
+void UnlockAPet(FaultsFixture& test)
 {
     OwnOnTheServer(test, {KITTEN});
     UpgradeTheKitten(test);
@@ -78,7 +77,7 @@ void UnlockAPet(FaultsTest& test)
     test.ConfirmAll();
 }
 
-void EquipAPet(FaultsTest& test)
+void EquipAPet(FaultsFixture& test)
 {
     OwnOnTheServer(test, {KITTEN, PUPPY});
     UpgradeTheKitten(test);
@@ -87,7 +86,7 @@ void EquipAPet(FaultsTest& test)
 }
 
 /// The farm, where the server has every tool out of its cooldown, even one that a spoiled reply has hidden.
-void EnterTheFarm(FaultsTest& test)
+void EnterTheFarm(FaultsFixture& test)
 {
     test.KeepServerTime();
     test.ChangeOnTheServer([](StandIn::Account& account) { account.toolCooldowns.clear(); });
@@ -95,19 +94,19 @@ void EnterTheFarm(FaultsTest& test)
 }
 
 /// Until the game has heard that the trowel's countdown has ended.
-void WaitOutTheTrowel(FaultsTest& test)
+void WaitOutTheTrowel(FaultsFixture& test)
 {
     test.KeepServerTime(COOLDOWN);
     test.Host().WaitUntil([] { return FarmView::Overlay(TROWEL) == nullptr; }, 2 * COOLDOWN);
 }
 
-void BuyTheTrowel(FaultsTest& test)
+void BuyTheTrowel(FaultsFixture& test)
 {
     test.ClickOn(FarmView::ToolButton("BuyBtnCash", TROWEL));
     test.Host().Wait(1000);
 }
 
-void BuyAFarmTool(FaultsTest& test)
+void BuyAFarmTool(FaultsFixture& test)
 {
     EnterTheFarm(test);
     if (FarmView::Overlay(TROWEL))
@@ -115,7 +114,7 @@ void BuyAFarmTool(FaultsTest& test)
     test.ClickOn(FarmView::ToolButton("BuyBtnCash", TROWEL));
 }
 
-void BuyAllFarmTools(FaultsTest& test)
+void BuyAllFarmTools(FaultsFixture& test)
 {
     EnterTheFarm(test);
     if (FarmView::Overlay(TROWEL))
@@ -123,7 +122,7 @@ void BuyAllFarmTools(FaultsTest& test)
     test.ClickOn("\"Buy all\"");
 }
 
-void WaitOutACooldown(FaultsTest& test)
+void WaitOutACooldown(FaultsFixture& test)
 {
     EnterTheFarm(test);
     if (!FarmView::Overlay(TROWEL))
@@ -132,7 +131,7 @@ void WaitOutACooldown(FaultsTest& test)
     test.Host().Wait(COOLDOWN);
 }
 
-void RushACooldown(FaultsTest& test)
+void RushACooldown(FaultsFixture& test)
 {
     EnterTheFarm(test);
     if (!FarmView::Overlay(TROWEL))
@@ -142,14 +141,14 @@ void RushACooldown(FaultsTest& test)
 }
 
 /// The window in which the first place of the squad is filled.
-void OpenTheSquad(FaultsTest& test)
+void OpenTheSquad(FaultsFixture& test)
 {
     const auto& bar = Platform::Cast<Platform::Sprite>(*Platform::StageView().Find("SquadMembersUI"));
     test.Host().Click(SquadView::Middle(Platform::Cast<Platform::Sprite>(bar.ChildAt(0)).ChildAt(0)));
     test.Host().Wait(500);
 }
 
-void FillASquadPlace(FaultsTest& test)
+void FillASquadPlace(FaultsFixture& test)
 {
     // A spoiled reply may have come after the server had taken the friend in.
     test.ChangeOnTheServer([](StandIn::Account& account) { account.squad.clear(); });
@@ -159,7 +158,7 @@ void FillASquadPlace(FaultsTest& test)
 }
 
 /// From the squad's window, in the social network's dialog, which the mobile run mode shows over the stage.
-void InviteAFriend(FaultsTest& test)
+void InviteAFriend(FaultsFixture& test)
 {
     test.LaunchOnMobile();
     OpenTheSquad(test);
@@ -171,13 +170,13 @@ void InviteAFriend(FaultsTest& test)
     test.ClickOn("acceptBtn");
 }
 
-void OpenTheMail(FaultsTest& test)
+void OpenTheMail(FaultsFixture& test)
 {
     test.ClickOn("MailBtn");
     test.Host().Wait(500);
 }
 
-void SendAGift(FaultsTest& test)
+void SendAGift(FaultsFixture& test)
 {
     // A friend takes one gift a day, and a spoiled reply may have come after the server had counted one.
     test.ChangeOnTheServer([](StandIn::Account& account) { account.today.giftedFriends.clear(); });
@@ -192,7 +191,7 @@ void SendAGift(FaultsTest& test)
 }
 
 /// Every friend's gift waits on the server, and the player lacks the stamina that they give.
-void AwaitGifts(FaultsTest& test)
+void AwaitGifts(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) {
         // One gift fills the stamina, so that the server keeps the others.
@@ -206,20 +205,20 @@ void AwaitGifts(FaultsTest& test)
     OpenTheMail(test);
 }
 
-void ClaimAGift(FaultsTest& test)
+void ClaimAGift(FaultsFixture& test)
 {
     AwaitGifts(test);
     test.ClickOn(MailView::ClaimTarget(MailView::Rows().at(0)));
 }
 
-void ClaimEveryGift(FaultsTest& test)
+void ClaimEveryGift(FaultsFixture& test)
 {
     AwaitGifts(test);
     test.ClickOn("claimAllBtn");
 }
 
 /// What the social network answers to its own request, over the real network.
-Platform::Value AskTheNetwork(FaultsTest& test, const std::string& path, const Platform::Record& fields)
+Platform::Value AskTheNetwork(FaultsFixture& test, const std::string& path, const Platform::Record& fields)
 {
     Hosts::CurlHttp http;
     http.Start(1, Platform::Url::Request(test.Address() + path, fields, "POST"));
@@ -231,7 +230,7 @@ Platform::Value AskTheNetwork(FaultsTest& test, const std::string& path, const P
 
 /// The smallest pack, paid for in the dialog that the game opens in the page. The page plays the dialog's
 /// part: the network sells the pack to the player, and the page hands its answer to the game.
-void BuyGoldfishOnTheWeb(FaultsTest& test)
+void BuyGoldfishOnTheWeb(FaultsFixture& test)
 {
     test.StartInThePage();
     test.Enter("ShopBtn", "ShopScreen");
@@ -252,7 +251,7 @@ void BuyGoldfishOnTheWeb(FaultsTest& test)
 
 /// The pack of 700 goldfish, bought in the store's dialog; a purchase that the server has not credited yet is sent
 /// again as the shop opens.
-void BuyGoldfishInTheStore(FaultsTest& test)
+void BuyGoldfishInTheStore(FaultsFixture& test)
 {
     test.LaunchOnMobile();
     test.Enter("ShopBtn", "ShopScreen");
@@ -286,6 +285,9 @@ const FaultRow ROWS[] = {
      "MailWindow"},
 };
 
-INSTANTIATE_TEST_SUITE_P(ShopAndFriends, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
-
 } // namespace
+
+std::span<const Tests::FaultRow> Tests::ShopAndFriendsRows()
+{
+    return ROWS;
+}

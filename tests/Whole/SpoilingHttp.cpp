@@ -49,8 +49,10 @@ void SpoilingHttp::Start(int transfer, const Platform::HttpRequest& request)
     NoteSecrets(request);
     if (!IsSpoiled(request))
         return _paced.Start(transfer, request);
-    ++_hits;
     _spoiled.insert(transfer);
+    if (!_block.empty())
+        return _paced.Start(transfer, request);
+    ++_hits;
     if (_fault == Fault::NoAnswer)
         return;
     Platform::HttpRequest sent = request;
@@ -72,9 +74,14 @@ std::vector<Platform::HttpNews> SpoilingHttp::Poll()
 {
     _paced.Gather();
     std::vector<Platform::HttpNews> news = _paced.Poll();
-    for (Platform::HttpNews& item : news)
-        if (item.reply && _spoiled.erase(item.transfer))
+    for (Platform::HttpNews& item : news) {
+        if (!item.reply || !_spoiled.erase(item.transfer))
+            continue;
+        if (_block.empty())
             SpoilReply(*item.reply);
+        else
+            SpoilBlockOf(*item.reply);
+    }
     return news;
 }
 
@@ -113,6 +120,15 @@ void SpoilingHttp::SpoilReply(Platform::HttpReply& reply) const
         body = good.is_discarded() ? "seven" : SwapTypes(good).dump();
         break;
     }
+    }
+}
+
+void SpoilingHttp::SpoilBlockOf(Platform::HttpReply& reply)
+{
+    Json body = Json::parse(reply.body, nullptr, false);
+    if (reply.error.empty() && SpoilBlock(body, _block, _spoiling)) {
+        reply.body = body.dump();
+        ++_hits;
     }
 }
 

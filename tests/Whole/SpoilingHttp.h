@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BlockSpoiling.h"
+
 #include "hosts/Headless/PacedHttp.h"
 #include "hosts/Native/CurlHttp.h"
 
@@ -35,10 +37,19 @@ public:
     {
         _script = std::move(script);
         _fault = fault;
+        _block.clear();
+    }
+    /// Spoils one block of the good replies to that script, and leaves the rest of them as they are.
+    void Spoil(std::string script, std::string block, Spoiling spoiling)
+    {
+        _script = std::move(script);
+        _block = std::move(block);
+        _spoiling = spoiling;
     }
     void Heal() { _script.clear(); }
 
-    /// How many requests to the spoiled script went out since the last call.
+    /// How many requests to the spoiled script went out since the last call; of a block, how many replies held it
+    /// as the spoiling could change it.
     int TakeHits() { return std::exchange(_hits, 0); }
     /// Every value of `token` or `access_token` that a request has carried.
     const std::set<std::string>& Secrets() const { return _secrets; }
@@ -51,11 +62,14 @@ private:
     void NoteSecrets(const Platform::HttpRequest& request);
     bool IsSpoiled(const Platform::HttpRequest& request) const;
     void SpoilReply(Platform::HttpReply& reply) const;
+    void SpoilBlockOf(Platform::HttpReply& reply);
 
     Hosts::CurlHttp _network;
     Hosts::PacedHttp _paced;
     std::string _script;
     Fault _fault = Fault::Refused;
+    std::string _block; ///< Empty when the whole reply goes wrong.
+    Spoiling _spoiling = Spoiling::Dropped;
     std::set<int> _spoiled;
     int _hits = 0;
     std::set<std::string> _secrets;

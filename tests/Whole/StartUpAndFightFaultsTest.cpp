@@ -1,5 +1,5 @@
 #include "../WorldMap/WorldMapFixture.h"
-#include "FaultsTest.h"
+#include "FaultsFixture.h"
 
 #include "engine/Managers/ScreenManager/ScreenManager.h"
 #include "game/Screens/JailScreen.h"
@@ -9,54 +9,53 @@
 namespace {
 
 using Tests::FaultRow;
-using Tests::FaultRowName;
-using Tests::FaultsTest;
+using Tests::FaultsFixture;
 
-void StartUp(FaultsTest& test)
+void StartUp(FaultsFixture& test)
 {
     test.Launch();
 }
 
-void Attack(FaultsTest& test)
+void Attack(FaultsFixture& test)
 {
     test.Enter("BattleBtn", "OpponentsScreen");
     test.ClickOn("ButtonTextfield");
 }
 
-void GoOnARaid(FaultsTest& test)
+void GoOnARaid(FaultsFixture& test)
 {
     test.Enter("RaidsBtn", "RaidsScreen");
     test.ClickOn("ButtonTextfield");
 }
 
-void RunTheGauntlet(FaultsTest& test)
+void RunTheGauntlet(FaultsFixture& test)
 {
     test.Enter("GuantletBtn", "GuantletScreen");
     test.ClickOn("ButtonTextfield");
 }
 
-void BuyRaidAttempts(FaultsTest& test)
+void BuyRaidAttempts(FaultsFixture& test)
 {
     test.Enter("RaidsBtn", "RaidsScreen");
     test.ClickOn("BuyBtnGoldfish");
     test.ConfirmAll();
 }
 
-void BuyGauntletAttempts(FaultsTest& test)
+void BuyGauntletAttempts(FaultsFixture& test)
 {
     test.Enter("GuantletBtn", "GuantletScreen");
     test.ClickOn("BuyBtnGoldfish");
     test.ConfirmAll();
 }
 
-void RaiseAHolding(FaultsTest& test)
+void RaiseAHolding(FaultsFixture& test)
 {
     test.Enter("EmpireBtn", "EmpireScreen");
     test.ClickOn("BuyBtnGoldfish");
     test.ConfirmAll();
 }
 
-void LoseAFight(FaultsTest& test)
+void LoseAFight(FaultsFixture& test)
 {
     test.Rest();
     Attack(test);
@@ -70,14 +69,14 @@ void AttemptEveryFight(StandIn::Counts& attempts)
         attempts[fight] = 99;
 }
 
-void LoseARaid(FaultsTest& test)
+void LoseARaid(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) { AttemptEveryFight(account.raidAttempts); });
     GoOnARaid(test);
     test.FightToTheEnd(false);
 }
 
-void LoseTheGauntlet(FaultsTest& test)
+void LoseTheGauntlet(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) { AttemptEveryFight(account.gauntletAttempts); });
     test.Rest();
@@ -86,7 +85,7 @@ void LoseTheGauntlet(FaultsTest& test)
 }
 
 /// On the map, a crop of one offered to the first buyer, whose risk meets the cops on that roll.
-void SellOne(FaultsTest& test, int roll)
+void SellOne(FaultsFixture& test, int roll)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) { account.purrweed = 1000; });
     test.Enter("WorldMapBtn", "WorldMapScreen");
@@ -95,51 +94,57 @@ void SellOne(FaultsTest& test, int roll)
     test.ConfirmAll();
 }
 
-void SellACrop(FaultsTest& test)
+void SellACrop(FaultsFixture& test)
 {
     SellOne(test, 100);
 }
 
-void MeetTheCops(FaultsTest& test)
+void MeetTheCops(FaultsFixture& test)
 {
     test.Rest();
     SellOne(test, 1);
 }
 
-void FightTheCops(FaultsTest& test)
+void FightTheCops(FaultsFixture& test)
 {
     MeetTheCops(test);
     test.ClickOn("attackBtn");
 }
 
-void BeatTheCops(FaultsTest& test)
+void BeatTheCops(FaultsFixture& test)
 {
     FightTheCops(test);
     test.FightToTheEnd(true);
 }
 
-void FleeFromTheCops(FaultsTest& test)
+void LoseToTheCops(FaultsFixture& test)
+{
+    FightTheCops(test);
+    test.FightToTheEnd(false);
+}
+
+void FleeFromTheCops(FaultsFixture& test)
 {
     MeetTheCops(test);
     test.ClickOn("fleeBtn");
 }
 
 /// The game started again with the player in jail for that term, on the jail screen as start-up shows it.
-void GoToJail(FaultsTest& test, StandIn::Time term)
+void GoToJail(FaultsFixture& test, StandIn::Time term)
 {
     test.ChangeOnTheServer([&test, term](StandIn::Account& account) {
         account.jailedUntil = test.StandInNow() + term;
         account.bail = 30;
     });
     test.StartAgain();
-    FaultsTest::SeeEveryNote();
+    FaultsFixture::SeeEveryNote();
     BosswickCom::ScreenManager::Instance().changeScene(*Platform::New<BosswickCom::JailScreen>());
     test.Host().Wait(0);
 }
 
 /// The countdown runs out, a second after it shows zero, and the release goes out; after a failed one, the screen
 /// asks again.
-void SitOutTheTerm(FaultsTest& test)
+void SitOutTheTerm(FaultsFixture& test)
 {
     if (test.Shows("JailScreen"))
         return test.Host().Wait(16'000);
@@ -148,7 +153,7 @@ void SitOutTheTerm(FaultsTest& test)
     test.Host().Wait(62'000);
 }
 
-void BuyOut(FaultsTest& test)
+void BuyOut(FaultsFixture& test)
 {
     if (!test.Shows("JailScreen"))
         GoToJail(test, StandIn::HOUR);
@@ -190,6 +195,19 @@ const FaultRow ROWS[] = {
      "", false, false, "JailScreen"},
 };
 
-INSTANTIATE_TEST_SUITE_P(StartUpAndFights, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
+// Only a lost fight reads the jail from the results of a fight against the cops.
+const FaultRow LOST_TO_THE_COPS[] = {
+    {"BattleCopComplete.php", "", "", "", LoseToTheCops, "JailScreen"},
+};
 
 } // namespace
+
+std::span<const Tests::FaultRow> Tests::StartUpAndFightRows()
+{
+    return ROWS;
+}
+
+std::span<const Tests::FaultRow> Tests::LostToTheCopsRows()
+{
+    return LOST_TO_THE_COPS;
+}

@@ -1,4 +1,4 @@
-#include "FaultsTest.h"
+#include "FaultsFixture.h"
 
 #include "../Squad/SquadView.h"
 #include "game/UI/LeftButtonsUI.h"
@@ -15,15 +15,14 @@ namespace {
 using BosswickCom::LeftButtonsUI;
 using BosswickCom::TutorialManager;
 using Tests::FaultRow;
-using Tests::FaultRowName;
-using Tests::FaultsTest;
+using Tests::FaultsFixture;
 
-void StartUp(FaultsTest& test)
+void StartUp(FaultsFixture& test)
 {
     test.Launch();
 }
 
-void TypeAName(FaultsTest& test, const std::string& name)
+void TypeAName(FaultsFixture& test, const std::string& name)
 {
     test.ClickOn("nameInputTf");
     test.Host().Send(Platform::Input::Text{name});
@@ -32,7 +31,7 @@ void TypeAName(FaultsTest& test, const std::string& name)
 
 /// On the character selection screen of a player who has no character yet, chooses a cat and a name. The player
 /// asks for the same name again after a fault: the server may have made the character before its reply was lost.
-void CreateACharacter(FaultsTest& test)
+void CreateACharacter(FaultsFixture& test)
 {
     static int characters = 0;
     if (test.Shows("GamePlayingScreen")) {
@@ -46,24 +45,24 @@ void CreateACharacter(FaultsTest& test)
     TypeAName(test, "Rex " + std::to_string(characters));
 }
 
-void EndTheTutorial(FaultsTest& test)
+void EndTheTutorial(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) { account.isTutorialComplete = false; });
     test.ComeBackToTown();
-    FaultsTest::SeeEveryNote(&TutorialManager::FriendsComplete);
+    FaultsFixture::SeeEveryNote(&TutorialManager::FriendsComplete);
     const auto& bar = Platform::Cast<Platform::Sprite>(*Platform::StageView().Find("SquadMembersUI"));
     test.Host().Click(Tests::SquadView::Middle(Platform::Cast<Platform::Sprite>(bar.ChildAt(0)).ChildAt(0)));
     test.Host().Wait(500);
     test.ClickOn("goBtn");
 }
 
-void WaitForThePayout(FaultsTest& test)
+void WaitForThePayout(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) { account.harvestAt = 0; });
     test.ComeBackToTown();
 }
 
-void FinishTheHarvest(FaultsTest& test)
+void FinishTheHarvest(FaultsFixture& test)
 {
     const auto& panel = Platform::Cast<Platform::Sprite>(*Platform::StageView().Find("HarvestTimeUI"));
     for (const Platform::DisplayObject* part : Tests::SquadView::PartsOf(panel))
@@ -73,7 +72,7 @@ void FinishTheHarvest(FaultsTest& test)
     test.ClickOn("confirmBtn");
 }
 
-void Rename(FaultsTest& test)
+void Rename(FaultsFixture& test)
 {
     test.ClickOn("renameBtn");
     test.Host().Wait(500);
@@ -85,7 +84,7 @@ void Rename(FaultsTest& test)
 }
 
 /// Opens the stats window of a player with points to spend.
-void OpenTheStats(FaultsTest& test)
+void OpenTheStats(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) {
         account.level = 10;
@@ -96,14 +95,14 @@ void OpenTheStats(FaultsTest& test)
     test.Host().Wait(500);
 }
 
-void SpendAPoint(FaultsTest& test)
+void SpendAPoint(FaultsFixture& test)
 {
     OpenTheStats(test);
     test.ClickOn("healthPlusBtn");
     test.ClickOn("saveSettingBtn");
 }
 
-void ResetTheStats(FaultsTest& test)
+void ResetTheStats(FaultsFixture& test)
 {
     OpenTheStats(test);
     test.ClickOn("resetBtn");
@@ -112,7 +111,7 @@ void ResetTheStats(FaultsTest& test)
 }
 
 /// From a town in which the player has checked in on those days of the month, and claimed no reward yet.
-void OpenTheCheckIns(FaultsTest& test, const std::set<int>& days)
+void OpenTheCheckIns(FaultsFixture& test, const std::set<int>& days)
 {
     test.ChangeOnTheServer([&days](StandIn::Account& account) {
         account.month.checkIns = days;
@@ -123,20 +122,20 @@ void OpenTheCheckIns(FaultsTest& test, const std::set<int>& days)
     test.Host().Wait(500);
 }
 
-void CheckIn(FaultsTest& test)
+void CheckIn(FaultsFixture& test)
 {
     OpenTheCheckIns(test, {});
     test.ClickOn("checkInBtn");
 }
 
-void ClaimACheckInReward(FaultsTest& test)
+void ClaimACheckInReward(FaultsFixture& test)
 {
     OpenTheCheckIns(test, {1, 2, 3});
     test.ClickOn("ButtonTextfield");
 }
 
 /// The rank reward's window stays open after a failed claim; otherwise a new town opens it.
-void ClaimTheRankReward(FaultsTest& test)
+void ClaimTheRankReward(FaultsFixture& test)
 {
     if (!test.Shows("RankRewardsWindow")) {
         // The town opens its windows only once the tutorial is done.
@@ -145,7 +144,7 @@ void ClaimTheRankReward(FaultsTest& test)
             account.rankRewardAt = 0;
         });
         test.StartAgain();
-        FaultsTest::SeeEveryNote();
+        FaultsFixture::SeeEveryNote();
         test.ShowMain();
         test.Host().Wait(1000);
     }
@@ -153,7 +152,7 @@ void ClaimTheRankReward(FaultsTest& test)
 }
 
 /// Opens the daily rewards of a player who has done every task many times over today.
-void OpenTheDailies(FaultsTest& test)
+void OpenTheDailies(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) {
         for (const char* type : {"BuyTool", "Sell", "BuyWeapon", "Lottery", "WinFight", "Raid", "Gauntlet", "Invite"})
@@ -165,19 +164,19 @@ void OpenTheDailies(FaultsTest& test)
     test.Host().Wait(500);
 }
 
-void ClaimADailyReward(FaultsTest& test)
+void ClaimADailyReward(FaultsFixture& test)
 {
     OpenTheDailies(test);
     test.ClickOn("ButtonTextfield");
 }
 
-void ClaimAllDailyRewards(FaultsTest& test)
+void ClaimAllDailyRewards(FaultsFixture& test)
 {
     OpenTheDailies(test);
     test.ClickOn("claimAllBtn");
 }
 
-void EnterTheLottery(FaultsTest& test)
+void EnterTheLottery(FaultsFixture& test)
 {
     test.ClickOn(LeftButtonsUI::LOTTERY_BTN);
     test.Host().Wait(500);
@@ -185,7 +184,7 @@ void EnterTheLottery(FaultsTest& test)
     test.ConfirmAll();
 }
 
-void BuyAPotion(FaultsTest& test)
+void BuyAPotion(FaultsFixture& test)
 {
     test.ChangeOnTheServer([](StandIn::Account& account) { account.stamina = 0; });
     test.ComeBackToTown();
@@ -223,6 +222,9 @@ const FaultRow ROWS[] = {
     {"BuyPotion.php", "", "", "", BuyAPotion, "StaminaShopWindow"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Town, FaultsTest, testing::ValuesIn(ROWS), FaultRowName);
-
 } // namespace
+
+std::span<const Tests::FaultRow> Tests::TownRows()
+{
+    return ROWS;
+}

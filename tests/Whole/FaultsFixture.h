@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../Shell/TownFixture.h"
+#include "FaultRows.h"
 #include "SpoilingHttp.h"
 #include "tests/Support/ScriptedPage.h"
 
@@ -10,42 +11,12 @@
 
 namespace Tests {
 
-struct FaultsTest;
-
-/// A script that the game requests, and what it tells the error script when the reply goes wrong. An empty label
-/// names no report: the row then checks only that the player can go on.
-struct FaultRow
+/// The town of a rich player, on a network that spoils the replies to one script, and what the tables of faults do
+/// in it: the rows' ways to the scripts, and the ways back.
+struct FaultsFixture : TownFixture
 {
-    std::string_view script;
-    /// After a reply that does not come, a status that is not 2xx, or a body that is not JSON.
-    std::string_view failed;
-    /// After `{}`.
-    std::string_view empty;
-    /// After the good reply with values of the wrong types.
-    std::string_view mistyped;
-    /// From the town, with no window open, gets the game to request the script.
-    void (*ask)(FaultsTest&);
-    /// What shows once the good reply is in; the town when it is empty.
-    std::string_view done;
-    /// The reply is text; it takes only the faults that apply to text.
-    bool isText = false;
-    /// Start-up asks, and asks again by itself after a countdown, while the loading screen stays.
-    bool isAtStartUp = false;
-    /// Where the player goes back to after a fault, to ask again; when it is empty, either screen after start-up.
-    std::string_view home = "GamePlayingScreen";
-};
-
-void PrintTo(const FaultRow& row, std::ostream* out);
-/// The test's name for a row: the script's letters and digits.
-std::string FaultRowName(const testing::TestParamInfo<FaultRow>& row);
-
-/// Each script that the game requests, through each way in which its reply can go wrong: the game stays up, reports
-/// what its label says without a secret, closes its loading window, and succeeds once the server answers well. The
-/// rows are in the files beside this one, by where the player meets the script.
-struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
-{
-    FaultsTest();
-    ~FaultsTest() override { EndRun(); }
+    FaultsFixture();
+    ~FaultsFixture() override { EndRun(); }
 
     using RunTest::ClickOn;
     using RunTest::Host;
@@ -86,7 +57,13 @@ struct FaultsTest : TownFixture, testing::WithParamInterface<FaultRow>
     std::vector<std::string> TakeReports();
     /// Closes what the fault has left open, and goes back to the town.
     void GoBack();
-    void CheckReports(const FaultRow& row, Fault fault);
+    /// Waits for the results window's count, and its Continue, which changes the screen.
+    void ContinueFromTheResults();
+    /// Whether the player is where the row's script is asked from again.
+    static bool IsHome(const FaultRow& row);
+    /// After the replies are good again, start-up gets the player into the game; it asks again by itself.
+    void ExpectStartUpToGoOn();
+    void ExpectNoSecretIn(const std::vector<std::string>& reports);
     /// Asks for one where a quantity is asked, so that the next purchase is still open, and confirms each window.
     void ConfirmAll();
 
