@@ -17,6 +17,7 @@ if(NOT EMSCRIPTEN)
     pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
     pkg_check_modules(Httpd REQUIRED IMPORTED_TARGET libmicrohttpd)
     pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+    pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 
     # Playing does not need these. Without them there are no tests to run, which fails ./check.
     find_package(GTest QUIET)

@@ -3,7 +3,7 @@
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev
-    libcurl4-openssl-dev ca-certificates libicu-dev libcli11-dev libmicrohttpd-dev libsqlite3-dev
+    libcurl4-openssl-dev libssl-dev ca-certificates libicu-dev libcli11-dev libmicrohttpd-dev libsqlite3-dev
     nlohmann-json3-dev librapidxml-dev libfmt-dev libfast-float-dev libutfcpp-dev
     fonts-comic-neue
 )

@@ -39,17 +39,13 @@ void FetchHttp::Cancel(int transfer)
 
 std::vector<HttpNews> FetchHttp::Poll()
 {
-    // [{"transfer", "progress"}, or {"transfer", "status", "error", "size"} for a reply].
+    // [{"transfer", "status", "error", "size"}], one for each reply.
     const auto text = Browser::Take(bosswick_http_take_news());
     if (!text)
         return {};
     std::vector<HttpNews> news;
-    for (const Value& item : Json::Parse(*text).AsList()) {
-        if (item["status"].IsNone())
-            news.push_back({item["transfer"].ToInteger(), item["progress"].ToNumber()});
-        else
-            news.push_back({item["transfer"].ToInteger(), 1, ReplyOf(item)});
-    }
+    for (const Value& item : Json::Parse(*text).AsList())
+        news.push_back({item["transfer"].ToInteger(), 1, ReplyOf(item)});
     return news;
 }
 

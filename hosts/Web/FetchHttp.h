@@ -4,7 +4,8 @@
 
 namespace Hosts {
 
-/// Carries requests with the browser's fetch. The page's script holds each transfer until `Poll` takes its news.
+/// Carries requests with the browser's fetch. The page's script holds each reply until `Poll` takes it; it tells no
+/// share of a reply on the way.
 class FetchHttp : public Platform::Http
 {
 public:

@@ -38,10 +38,15 @@ void Open(std::function<bool()> isBusy)
 
 using namespace Platform;
 
+extern "C" EMSCRIPTEN_KEEPALIVE bool bosswick_driver_is_busy()
+{
+    return Hosts::WebDriver::theBusyTest && Hosts::WebDriver::theBusyTest();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE bool bosswick_driver_shows(const char* target)
 {
     try {
-        return !(Hosts::WebDriver::theBusyTest && Hosts::WebDriver::theBusyTest()) && StageView().Shows(target);
+        return StageView().Shows(target);
     } catch (const std::exception&) {
         return false;
     }

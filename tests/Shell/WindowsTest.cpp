@@ -75,6 +75,28 @@ TEST_F(WindowsTest, WindowsStackNewestOnTopAndFadeIn)
     EXPECT_EQ(Trail(), "");
 }
 
+/// A page hands the game all that came between two frames at once: the first click closes the top window, and the
+/// second finds the one beneath.
+TEST_F(WindowsTest, AQuickSecondClickReachesTheWindowBeneath)
+{
+    const auto notice = Open<NoticeWindow>(Text(Strings::NOT_ENOUGH_CASH_TEXT));
+    const Point beneath = Platform::StageView().Aim("closeBtn");
+    Open<HelpWindow>(Text(Strings::RAIDS_HELP_TEXT));
+    const Point top = Platform::StageView().Aim("closeBtn");
+    ASSERT_NE(top, beneath);
+    EXPECT_THAT(ErrorOf([] { Platform::StageView().Aim("closeBtn#2"); }), testing::HasSubstr("covered"));
+
+    for (const Point point : {top, beneath}) {
+        Host().Loop().Send(Input::PointerMove{TheStage().ToScreen(point)});
+        Host().Loop().Send(Input::PointerDown());
+        Host().Loop().Send(Input::PointerUp());
+    }
+    Host().Stall(0);
+    EXPECT_EQ(Windows().OpenCount(), 0U);
+    EXPECT_FALSE(notice->Parent());
+    EXPECT_EQ(Sounds(), "HelpButtonClick CloseButtonClick CloseButtonClick");
+}
+
 TEST_F(WindowsTest, RemovingAWindowThatIsNotOpenDoesNothing)
 {
     const auto open = Open<NoticeWindow>(Text(Strings::NOT_ENOUGH_CASH_TEXT));

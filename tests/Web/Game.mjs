@@ -112,12 +112,17 @@ export class Game {
     return handle.jsonValue();
   }
 
-  shows(target) {
-    return this.page.evaluate((wanted) => !!window.BosswickDriver && BosswickDriver.shows(wanted), target);
+  /// Whether the target shows, once the game has taken the input before and no transition runs.
+  async shows(target, limit = LIMIT) {
+    await this.page.waitForFunction(() => window.BosswickDriver && BosswickDriver.isSettled(), null, {
+      timeout: limit,
+      polling: 100,
+    });
+    return this.page.evaluate((wanted) => BosswickDriver.shows(wanted), target);
   }
 
-  /// Clicks through the browser where the pointer reaches the target, once nothing covers it: as a player waits for
-  /// a window to fade out.
+  /// Clicks through the browser where the pointer reaches the target, once nothing covers it and the game has taken
+  /// the input before: as a player sees what an earlier click has closed.
   async click(target, limit = LIMIT) {
     await this.until(target, limit);
     const handle = await this.page.waitForFunction(

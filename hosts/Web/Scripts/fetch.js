@@ -3,7 +3,7 @@
 mergeInto(LibraryManager.library, {
   $BosswickHttp: {
     LARGEST_REPLY: 64 << 20,
-    // Number to {controller, progress, isReported, reply: {status, error, body}}, while it is on its way.
+    // Number to {controller, reply: {status, error, body}}, while it is on its way.
     transfers: {},
     // The bodies of the replies that the last news told of, until the program copies them.
     bodies: {},
@@ -32,32 +32,18 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The whole body, with the share that has come when its length is known. A compressed reply does not tell how
-    // long it is unpacked.
-    read: function (reply, transfer) {
-      var length = reply.headers.get('Content-Encoding') ? 0 : Number(reply.headers.get('Content-Length')) || 0;
-      if (!reply.body || !reply.body.getReader) {
-        return reply.arrayBuffer().then(function (buffer) {
-          return new Uint8Array(buffer);
-        });
-      }
-      var reader = reply.body.getReader();
-      var parts = [];
-      var received = 0;
-      var next = function () {
-        return reader.read().then(function (chunk) {
-          if (chunk.done) return BosswickHttp.joined(parts, received);
-          parts.push(chunk.value);
-          received += chunk.value.length;
-          if (received > BosswickHttp.LARGEST_REPLY) throw BosswickHttp.failure('The reply is too large');
-          if (length) {
-            transfer.progress = Math.min(received / length, 1);
-            transfer.isReported = false;
-          }
-          return next();
-        });
+    // The whole body, read in one piece: the browser records many a body read as a stream as cancelled, though every
+    // byte of it came. A reply that says it is too large is not read.
+    read: function (reply) {
+      var isTooLarge = function (size) {
+        return size > BosswickHttp.LARGEST_REPLY;
       };
-      return next();
+      if (isTooLarge(Number(reply.headers.get('Content-Length')) || 0))
+        return Promise.reject(BosswickHttp.failure('The reply is too large'));
+      return reply.arrayBuffer().then(function (buffer) {
+        if (isTooLarge(buffer.byteLength)) throw BosswickHttp.failure('The reply is too large');
+        return new Uint8Array(buffer);
+      });
     },
 
     // An error whose text may be shown; any other is the browser's own.
@@ -66,22 +52,12 @@ mergeInto(LibraryManager.library, {
       error.reason = reason;
       return error;
     },
-
-    joined: function (parts, size) {
-      var whole = new Uint8Array(size);
-      var at = 0;
-      parts.forEach(function (part) {
-        whole.set(part, at);
-        at += part.length;
-      });
-      return whole;
-    },
   },
 
   bosswick_http_start__deps: ['$BosswickHttp'],
   bosswick_http_start: function (number, address, method, form) {
     var self = BosswickHttp;
-    var transfer = {controller: new AbortController(), progress: 0, isReported: true, reply: null};
+    var transfer = {controller: new AbortController(), reply: null};
     self.transfers[number] = transfer;
     var end = function (status, error, body) {
       if (self.transfers[number] === transfer) transfer.reply = {status: status, error: error, body: body};
@@ -94,7 +70,7 @@ mergeInto(LibraryManager.library, {
       .then(function (reply) {
         if (reply.redirected && !self.isAllowed(reply.url)) throw self.failure('Redirects lead only to HTTPS');
         stage = 'The reply broke off';
-        return self.read(reply, transfer).then(function (body) {
+        return self.read(reply).then(function (body) {
           end(reply.status, '', body);
         });
       })
@@ -113,7 +89,7 @@ mergeInto(LibraryManager.library, {
     transfer.controller.abort();
   },
 
-  // [{transfer, progress}, or {transfer, status, error, size} once], as JSON, or null for no news. The body waits for
+  // [{transfer, status, error, size}] for the replies that have come, as JSON, or null for none. The body waits for
   // bosswick_http_take_body.
   bosswick_http_take_news__deps: ['$BosswickHttp'],
   bosswick_http_take_news: function () {
@@ -121,18 +97,12 @@ mergeInto(LibraryManager.library, {
     var news = [];
     self.bodies = {};
     Object.keys(self.transfers).forEach(function (key) {
-      var number = Number(key);
-      var transfer = self.transfers[key];
-      var reply = transfer.reply;
-      if (reply) {
-        delete self.transfers[key];
-        self.bodies[key] = reply.body;
-        var size = reply.body ? reply.body.length : 0;
-        news.push({transfer: number, status: reply.status, error: reply.error, size: size});
-      } else if (!transfer.isReported) {
-        transfer.isReported = true;
-        news.push({transfer: number, progress: transfer.progress});
-      }
+      var reply = self.transfers[key].reply;
+      if (!reply) return;
+      delete self.transfers[key];
+      self.bodies[key] = reply.body;
+      var size = reply.body ? reply.body.length : 0;
+      news.push({transfer: Number(key), status: reply.status, error: reply.error, size: size});
     });
     return news.length ? allocateUTF8(JSON.stringify(news)) : 0;
   },
