@@ -28,13 +28,7 @@ Ref<Sprite> FarmManager::GetSprite(std::uint32_t id)
 
 Ref<FarmTool> FarmManager::Read(const Value& row)
 {
-    Ref<FarmTool> tool;
-    Guarded("AddFarmTool: ", [&] {
-        const Row fields(row);
-        if (Ref<Sprite> clip = GetSprite(fields.Unsigned("id")))
-            tool = New<FarmTool>(fields, std::move(clip));
-    });
-    return tool;
+    return ReadWithPicture<FarmTool>("AddFarmTool: ", row, &FarmManager::GetSprite);
 }
 
 void FarmManager::AddFarmTool(const Value& row)

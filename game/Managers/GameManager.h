@@ -3,6 +3,7 @@
 #include "engine/Managers/DataBaseManager/DataBaseManager.h"
 #include "engine/Managers/Singleton.h"
 #include "game/LinkNames/LinkNames.h"
+#include "game/Objects/Reply.h"
 
 #include <string>
 #include <string_view>
@@ -45,6 +46,20 @@ bool Guarded(std::string_view label, const Step& step)
         ReportError(label, error.what());
         return false;
     }
+}
+
+/// The record of a catalogue row whose id has a picture, made with a new one; none for an id without a picture. An
+/// error while the row is read is reported under the label, and the row is left out.
+template <class T, class Picture>
+Ref<T> ReadWithPicture(std::string_view label, const Value& row, const Picture& pictureOf)
+{
+    Ref<T> record;
+    Guarded(label, [&] {
+        const Row fields(row);
+        if (auto picture = pictureOf(fields.Unsigned("id")))
+            record = New<T>(fields, std::move(picture));
+    });
+    return record;
 }
 
 } // namespace BosswickCom

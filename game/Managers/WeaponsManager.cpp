@@ -38,13 +38,7 @@ Ref<Sprite> WeaponsManager::GetSprite(std::uint32_t id)
 
 Ref<WeaponObject> WeaponsManager::Read(const Value& row)
 {
-    Ref<WeaponObject> weapon;
-    Guarded("AddWeapon: ", [&] {
-        const Row fields(row);
-        if (Ref<Sprite> picture = GetSprite(fields.Unsigned("id")))
-            weapon = New<WeaponObject>(fields, std::move(picture));
-    });
-    return weapon;
+    return ReadWithPicture<WeaponObject>("AddWeapon: ", row, &WeaponsManager::GetSprite);
 }
 
 void WeaponsManager::AddWeapon(const Value& row)

@@ -84,6 +84,19 @@ struct ShopStoreTest : StandInGameTest
 
     void CutOffServer() { Configuration::Current().serverAddress = std::string(NOWHERE); }
     void ReachServer() { Configuration::Current().serverAddress = Address(); }
+
+    /// Once the server can be reached, the next opening of the shop tells it of the kept pack, which is then
+    /// consumed once and credited.
+    void ExpectTheKeptPackCreditedAtTheNextOpening(std::uint32_t before)
+    {
+        ReachServer();
+        TakePaths();
+        OpenShop();
+        EXPECT_THAT(TakePaths(),
+                    ElementsAre("GET /store/purchases", TRANSACTION, "POST /store/consume", "GET /store/purchases"));
+        EXPECT_EQ(Goldfish(), before + PACK_2);
+        EXPECT_THAT(Owned(), IsEmpty());
+    }
 };
 
 TEST_F(ShopStoreTest, AStorePurchaseIsConsumedOnlyOnceTheServerHasCreditedIt)
@@ -115,16 +128,9 @@ TEST_F(ShopStoreTest, APurchaseWhoseTransactionFailsIsCreditedOnceWhenTheShopNex
     EXPECT_EQ(Goldfish(), before);
     EXPECT_FALSE(Shows("LoadingWindow"));
     EXPECT_THAT(Owned(), ElementsAre("2")) << "Kept for the server to hear of.";
-    TakePaths();
 
-    ReachServer();
-    OpenShop();
-    EXPECT_THAT(TakePaths(),
-                ElementsAre("GET /store/purchases", TRANSACTION, "POST /store/consume", "GET /store/purchases"));
-    EXPECT_EQ(Goldfish(), before + PACK_2);
-    EXPECT_THAT(Owned(), IsEmpty());
+    ExpectTheKeptPackCreditedAtTheNextOpening(before);
     TakePaths();
-
     OpenShop();
     EXPECT_THAT(TakePaths(), ElementsAre("GET /store/purchases"));
     EXPECT_EQ(GoldfishOnServer(), before + PACK_2);
@@ -169,13 +175,7 @@ TEST_F(ShopStoreTest, AReplyThatTellsNoGoldfishStillRainsButThePurchaseIsKeptUnt
     EXPECT_FALSE(Shows("GoldfishRain"));
     EXPECT_THAT(Owned(), ElementsAre("2"));
 
-    ReachServer();
-    TakePaths();
-    OpenShop();
-    EXPECT_THAT(TakePaths(),
-                ElementsAre("GET /store/purchases", TRANSACTION, "POST /store/consume", "GET /store/purchases"));
-    EXPECT_EQ(Goldfish(), before + PACK_2);
-    EXPECT_THAT(Owned(), IsEmpty());
+    ExpectTheKeptPackCreditedAtTheNextOpening(before);
     EXPECT_EQ(GoldfishOnServer(), before + PACK_2);
 }
 
